@@ -1,0 +1,111 @@
+#pragma once
+
+#include "app/Attribution.h"
+#include "app/Messages.h"
+#include "app/SceneEvent.h"
+
+#include <string>
+#include <vector>
+
+/// The one application object: it starts the game, follows it into the background and back, and is the
+/// only sender and receiver of the host's messages. docs/messages.md gives every payload.
+class AppShell {
+public:
+    static AppShell* app;
+
+    /// Computes the screen metrics from the frame size and the banner's height.
+    void setScreenValues();
+
+    // The bridge.
+
+    /// Always true: a request that nobody takes is dropped.
+    bool sendMessageToNative(Request id, const std::string& text = {}, int value = 0);
+    void receivedFromNative(Answer id, const std::string& text, int value);
+    /// Delivers at once; false when no screen is on stage.
+    bool sendEventToCurrentScene(SceneEvent event, const std::string& text = {}, int value = 0);
+
+    // Settings, the player's account and the device.
+
+    void getCoinSet();
+    void getLevelInitInfo();
+    /// `level` counts from 1; `amount` is the money spent so far.
+    void getSales(int level, float amount);
+    void checkAppVersion();
+    void getUserInfo();
+    void createUser();
+    void uploadGameDataTonet();
+    void updateUserEconomics();
+    void askRedeem(const std::string& code);
+    void sendNotificationRequest();
+    void setSceneType(int sceneId);
+    void showMessage(const std::string& text);
+    /// Has the host play a sound, unless sound is off.
+    void playSound(const std::string& path, float volume);
+
+    // Levels.
+
+    /// Asks for level `level` of the current map; `SceneEvent::LevelData` follows.
+    void downloadLevelInfo(int level);
+    void downloadLevelData(int levelId, const std::string& fileName, const std::string& levelName);
+    /// Asks for the hut's level; `SceneEvent::LevelData` follows.
+    void downloadMushroomLevelInfo(int hut);
+    void downloadMushroomLevelData(int levelId, const std::string& fileName, const std::string& levelName,
+                                   int hut);
+    void requestSpawnAlgData();
+    /// Before play, `shots` is -1 and `SceneEvent::LevelShots` follows. After it, `shots` is what was left,
+    /// or -2 for a loss.
+    void getLevelInfo(int shots, bool isBoostUsed);
+
+    // The store, advertising and the games service.
+
+    void buyProduct(const std::string& productId);
+    void restoreProducts();
+    void showMoreApps();
+    /// A full-screen advertisement.
+    void showPlayHaven();
+    /// A rewarded video.
+    void showRV();
+    void showRateApp();
+    void submitAchievement(const std::string& firstId, const std::string& secondId);
+    void submitScore(int score, int board);
+    void showLeaderboard();
+
+    // Friends.
+
+    void connectFacebook();
+    void logoutFacebook();
+    void requestFriendList();
+    void getFbFriendList();
+    void inviteFriendsGetSocial();
+    void checkIncomingRequests();
+    void giveLive(const std::string& requestId);
+    void collectLive(const std::string& requestId);
+    void sendGiftRequest();
+    void getGiftRequests();
+    /// Sends a life to each ticked user of the mailbox who asked for one, and removes their messages.
+    void sendLives();
+    void updateJackpotScore(int level, int score);
+    void getJackpotTopRank();
+    void shareJackpotToFB();
+    void shareLevelCompleteToFB(int level);
+    void shareLevelCompleteToTW(int level);
+
+    // Analytics. The events read their properties from the game state.
+
+    void sendMixpanelEventRegister(const std::string& name);
+    void sendMixpanelEventTutorial(const std::string& name);
+    void sendMixpanelEventLevelEnd(const std::string& name);
+    void sendMixpanelEventFriends(const std::string& name);
+    void sendMixpanelEventIAP(const std::string& name);
+    void sendMixpanelEventItemPurchased(const std::string& name);
+    void sendMixpanelEventItemsWon(const std::string& name);
+    void sendMixpanelEventSessionEnd(const std::string& name);
+    void sendMixpanelEventChurn(const std::string& name);
+    void sendMixpanelRevenue(const std::string& amount);
+    void sendFuseEvent(const std::string& name);
+    /// `level` is an index from 0; without it, the current regular level.
+    void sendFuseEventPerLevel(const std::string& name, int level);
+    void sendFuseEventPerLevel(const std::string& name);
+    void sendFusePurchase(const std::string& name, int count);
+    void completeTutorialEvent();
+};

@@ -1,0 +1,1 @@
+"""The asset baker: sources become jobs, and the oven turns jobs into files."""

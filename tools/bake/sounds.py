@@ -12,7 +12,7 @@ SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 SAMPLE_RATE = 44100
 FLOAT_SAMPLES = ("-e", "floating-point", "-b", 32)
 
-MUSIC_LOUDNESS_DB = -16  # over the whole track
+MUSIC_LOUDNESS_DB = -17  # over the whole track
 EFFECT_LOUDNESS_DB = -12  # over the loudest 50 ms
 PEAK_CEILING_DB = -1.5  # an MP3 decodes a little higher than its source
 HEADROOM_DB = 18  # layers are kept this far down, so that their sum cannot clip
@@ -46,7 +46,8 @@ def jobs(assets_dir):
     table = (folder / "effects.ini").read_text(encoding="utf-8")
     for name in read_recipes(table).sections():
         if name.startswith("sfx/"):
-            yield f"Sounds/{name}.mp3", baker + table.encode(), functools.partial(bake_effect, table, name)
+            fingerprint = baker + (table + name).encode()
+            yield f"Sounds/{name}.mp3", fingerprint, functools.partial(bake_effect, table, name)
 
 
 def run(*command):
@@ -94,7 +95,8 @@ class Studio(tempfile.TemporaryDirectory):
 
 def measure(take):
     """Returns the peak, the average loudness and that of the loudest 50 ms, in dB."""
-    report = sox(take, "-n", "stats")
+    # stats ignores its first quarter second when it seeks the loudest moment, hence the padding.
+    report = sox(take, "-n", "pad", 0.25, "stats")
     labels = ("Pk lev", "RMS lev", "RMS Pk")
     return [float(re.search(rf"^{label} dB\s+(\S+)", report, re.MULTILINE)[1]) for label in labels]
 

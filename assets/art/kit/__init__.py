@@ -4,9 +4,10 @@ otherwise; `at` places it."""
 from baker.sheet import Frame
 from baker.typeface import text_width
 
-from .animals import ANIMAL_NAMES, Pose, animal, animal_head
+from .animals import ANIMAL_NAMES, Pose, animal, animal_bounds, animal_head
 from .boosts import BOOST_NAMES, boost
 from .bubbles import ball, bubble, emblem
+from .glyphs import GLYPHS, glyph
 from .icons import *
 from .palette import *
 from .svg import *

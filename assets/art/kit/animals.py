@@ -1,13 +1,15 @@
 """The rig that the twelve animals share. An animal stands on the origin, about 185 high (Roo: 220)."""
 
+import math
 from typing import NamedTuple
 
 from .icons import shine
 from .palette import BLUE, INK, WHITE, darken, lighten
-from .species import BEAK_ORANGE, EDGE, SPECIES
+from .species import BEAK_ORANGE, EDGE, MOW, SPECIES
 from .svg import at, circle, ellipse, line, mirrored, path, radial, soft_shadow
 
 ANIMAL_NAMES = tuple(species.name for species in SPECIES)
+_BY_NAME = {species.name: species for species in (*SPECIES, MOW)}
 _TONGUE = "#ff7a93"
 _THROAT = "#8a1f45"
 
@@ -69,8 +71,41 @@ def animal_head(which, pose=Pose(), hat=""):
             + species.headwear + hat)
 
 
+def animal_bounds(which, pose):
+    """A box (left, top, right, bottom) that holds the posed animal and its shadow, from circles around its parts."""
+    species = _species(which)
+    tip_x, tip_y = _turned(*species.ear_tip[:2], pose.ears)
+    ear_x, ear_y = species.ear_root[0] + tip_x, species.ear_root[1] + tip_y + max(0, pose.ears) * 0.12
+    on_head = [(0, -58, 24), (-14, 4, 61), (14, 4, 61)]
+    on_head += [(side * ear_x, ear_y, species.ear_tip[2]) for side in (-1, 1)]
+    circles = []
+    for x, y, radius in on_head:
+        x, y = _turned(x, y - 46, pose.tilt)
+        circles.append((x, y - 66 + pose.nod, radius))
+    for side, angle in ((-1, pose.left_arm), (1, pose.right_arm)):
+        x, y = _turned(0, 27 * pose.reach, -angle)
+        circles.append((side * (38 + x), y - 54, 16))
+    if species.tail:
+        for spot in ((34, -14, 32), (50, -48, 18)):
+            x, y = _turned(*spot[:2], pose.tail)
+            circles.append((x + 30, y - 30, spot[2]))
+
+    left, top, right, bottom = -68, 0, 68, 15
+    for x, y, radius in circles:
+        x, y = _turned(x * (1 + pose.squash), y * (1 - pose.squash), pose.lean)
+        radius *= 1 + abs(pose.squash)
+        left, right = min(left, x - radius), max(right, x + radius)
+        top, bottom = min(top, y - pose.lift - radius), max(bottom, y - pose.lift + radius)
+    return left, top, right, bottom
+
+
 def _species(which):
-    return SPECIES[ANIMAL_NAMES.index(which) if isinstance(which, str) else which]
+    return _BY_NAME[which] if isinstance(which, str) else SPECIES[which]
+
+
+def _turned(x, y, degrees):
+    sine, cosine = math.sin(math.radians(degrees)), math.cos(math.radians(degrees))
+    return x * cosine - y * sine, x * sine + y * cosine
 
 
 def _fur(colour):

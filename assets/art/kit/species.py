@@ -24,6 +24,7 @@ class Species(NamedTuple):
     headwear: str = ""
     arms: str = None
     feet: str = None
+    ear_tip: tuple = (10, -19, 26)  # a circle (x, y, radius) around the far end of the ear, from its root
 
 
 def _pointed_ear(fur, inner):
@@ -77,7 +78,7 @@ SPECIES = (
             ear=_round_ear("#a96b3f", "#ffdcb0", 18), ear_root=(57, 9),
             tail=_rope_tail("M0 2C34 8 54-14 48-36C43-52 24-46 30-33", "#a96b3f", 8),
             headwear=path("M-12-51Q-10-66 4-66Q0-61 2-58Q8-64 16-61Q10-57 10-51", "#a96b3f", INK, EDGE)),
-    Species("Roo", "#f4efff", "#ffdbe8", "nose", markings=_muzzle(WHITE), ear=_long_ear("#f4efff"),
+    Species("Roo", "#f4efff", "#ffdbe8", "nose", markings=_muzzle(WHITE), ear=_long_ear("#f4efff"), ear_tip=(0, -50, 21),
             ear_root=(27, -38), tail=circle(14, 6, 13, WHITE, INK, EDGE)),
     Species("Momo", WHITE, "#e8e2f4", "nose",
             markings=mirrored(at(26, 1, ellipse(0, 0, 17, 21, "#8d7fa6"), rotate=-20)),
@@ -106,3 +107,8 @@ SPECIES = (
             tail=_bushy_tail("#b3b0c6", _CHARCOAL, line("M22-20Q34-6 49-6", _CHARCOAL, 8))),
     Species("Cupid", "#ffe45c", "#fff8cf", "beak", feet=BEAK_ORANGE, headwear=at(0, -61, heart(), scale=0.36)),
 )
+
+# A boss only: never the player's animal.
+MOW = Species("Mow", "#8a7a9e", "#d8cde6", "pig", feet=PINK, arms="#5e5273",
+              markings=ellipse(0, 14, 44, 33, "#d8cde6"), ear=_round_ear("#8a7a9e", PINK, 12), ear_root=(45, -22),
+              headwear=_whiskers())

@@ -44,7 +44,8 @@ def build(out):
             frames = {f"{name}_{label}_{index:02d}.png": _frame(name, pose)
                       for label, motion in sheet.items()
                       for index, pose in enumerate(_sequence(motion, counts[MOTIONS.index(motion)]))}
-            out.sheet(f"Image/chara/anim_select/{name}_chara_seq{number}.plist", *FRAME_SIZE, frames, SHEET_SCALE)
+            out.sheet(f"Image/chara/anim_select/{name}_chara_seq{number}.plist", *FRAME_SIZE, frames,
+                      SHEET_SCALE)
 
 
 def standing(name, pose):

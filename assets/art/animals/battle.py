@@ -1,7 +1,7 @@
 """The medallions of a boss battle: each side confident ("w") and beaten ("l")."""
 
-from art.kit import (ANIMAL_NAMES, BLUE, GOLD, INK, PURPLE, RED, WHITE, Pose, Shades, animal, at, circle, clipped,
-                     crown, line, lit, mirrored, path, radial, star)
+from art.kit import (ANIMAL_NAMES, BLUE, GOLD, INK, PURPLE, RED, WHITE, Pose, Shades, animal, at, circle,
+                     clipped, crown, line, lit, mirrored, path, radial, star)
 
 BOSSES = ("Mow", "Jack", "Momo", "Pingu", "Kali", "Roo", "Piggles")
 SIZE = 150

@@ -73,8 +73,8 @@ def victory(t):
 
 def worry(t):
     """Trembles with its paws at its cheeks."""
-    return _arms(172 + 5 * wave(t, 2), reach=0.72, squash=0.03, nod=4, lean=1.6 * wave(t, 3), look_x=0.8 * wave(t),
-                 look_y=-0.5, ears=24, tail=20, eyes="worried", mouth="oh")
+    return _arms(172 + 5 * wave(t, 2), reach=0.72, squash=0.03, nod=4, lean=1.6 * wave(t, 3),
+                 look_x=0.8 * wave(t), look_y=-0.5, ears=24, tail=20, eyes="worried", mouth="oh")
 
 
 def loose(t):
@@ -85,15 +85,17 @@ def loose(t):
 
 def loose_loop(t):
     sob = swell(t, 2)
-    return DROOP._replace(squash=DROOP.squash - 0.03 * sob, nod=DROOP.nod - 3 * sob, ears=DROOP.ears - 6 * sob,
+    return DROOP._replace(squash=DROOP.squash - 0.03 * sob, nod=DROOP.nod - 3 * sob,
+                          ears=DROOP.ears - 6 * sob,
                           tears=0.01 + 2 * t % 1, mouth="wail" if sob > 0.3 else "frown")
 
 
 def throwside(t):
     """To the right; the game mirrors it for the left."""
-    wind_up = Pose(lean=-9, squash=0.08, tilt=-4, left_arm=50, right_arm=-35, look_x=0.7, look_y=-0.6, tail=18)
-    release = Pose(lean=12, squash=-0.07, lift=7, tilt=-3, left_arm=18, right_arm=124, reach=1.55, left_foot=11,
-                   look_x=1, look_y=-1, ears=10, tail=-22, mouth="open")
+    wind_up = Pose(lean=-9, squash=0.08, tilt=-4, left_arm=50, right_arm=-35, look_x=0.7, look_y=-0.6,
+                   tail=18)
+    release = Pose(lean=12, squash=-0.07, lift=7, tilt=-3, left_arm=18, right_arm=124, reach=1.55,
+                   left_foot=11, look_x=1, look_y=-1, ears=10, tail=-22, mouth="open")
     follow = release._replace(lean=8, lift=0, squash=0, right_arm=92, reach=1.25, left_foot=5)
     return between(t, (0, wind_up), (0.33, release), (0.62, follow), (1, REST))
 
@@ -111,5 +113,6 @@ LOOPS = (breath, idle, happy, victory, worry, loose_loop)
 def poses(motion, count):
     """Rounded, so that the way back of a symmetrical motion shares its frames with the way there."""
     steps = count if motion in LOOPS else count - 1
-    return [Pose(*(value if isinstance(value, str) else round(value, 3) + 0 for value in motion(index / steps)))
+    return [Pose(*(value if isinstance(value, str) else round(value, 3) + 0
+                   for value in motion(index / steps)))
             for index in range(count)]

@@ -1,7 +1,7 @@
 """Each animal's jigsaw: six pieces of one picture, each cut out at the corner where the game places it."""
 
-from art.kit import (ANIMAL_NAMES, GREEN, INK, WHITE, animal, at, bubble, clipped, ellipse, lighten, line, lit,
-                     path, polar, polygon, radial, rect, sparkle, well)
+from art.kit import (ANIMAL_NAMES, GREEN, INK, WHITE, animal, at, bubble, clipped, ellipse, lighten, line,
+                     lit, path, polar, polygon, radial, rect, sparkle, well)
 
 from .portraits import GREETING, backdrop
 
@@ -10,7 +10,8 @@ MARGIN = 8
 _COLUMNS = (0, 164, 324, WIDTH)
 _ROWS = (0, 216, HEIGHT)
 # How far each piece's top, right, bottom and left side bulges out; below 0 it is a socket.
-_KNOBS = ((0, 42, -54, 0), (0, 42, 54, -42), (0, 0, 54, -42), (54, 42, 0, 0), (-54, -42, 0, -42), (-54, 0, 0, 42))
+_KNOBS = ((0, 42, -54, 0), (0, 42, 54, -42), (0, 0, 54, -42), (54, 42, 0, 0), (-54, -42, 0, -42),
+          (-54, 0, 0, 42))
 
 
 def build(out):
@@ -24,7 +25,8 @@ def build(out):
             left, top, right, bottom = _bounds(index)
             piece = clipped(path(outline, WHITE), scene, line(outline, WHITE, 8, opacity=0.45),
                             line(outline, INK, 2.5, opacity=0.7))
-            out.picture(f"Image/puzzle/{name}_{index}.png", right - left, bottom - top, at(-left, -top, piece))
+            out.picture(f"Image/puzzle/{name}_{index}.png", right - left, bottom - top,
+                        at(-left, -top, piece))
 
 
 def _cell(index):
@@ -65,7 +67,8 @@ def _scene(name):
     rays = (polygon([(0, 0), polar(400, 30 * ray - 7), polar(400, 30 * ray + 7)], WHITE, opacity=0.22)
             for ray in range(12))
     spots = ((58, 70, 34), (428, 62, 28), (44, 222, 24), (446, 196, 34), (76, 372, 30), (420, 378, 26))
-    return (rect(0, 0, WIDTH, HEIGHT, radial(lighten(shades.light, 0.6), shades.light, shades.mid, radius=0.8))
+    return (rect(0, 0, WIDTH, HEIGHT,
+                 radial(lighten(shades.light, 0.6), shades.light, shades.mid, radius=0.8))
             + at(WIDTH / 2, 220, *rays) + ellipse(WIDTH / 2, 450, 380, 115, lit(GREEN))
             + "".join(at(x, y, bubble(colour, radius)) for colour, (x, y, radius) in enumerate(spots, 1))
             + sparkle(118, 36, 14) + sparkle(392, 126, 12) + sparkle(92, 156, 10)

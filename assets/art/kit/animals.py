@@ -37,7 +37,7 @@ class Pose(NamedTuple):
 
 
 def animal(which, pose=Pose(), held="", hat="", shadow=True):
-    """`which` is a name or an index. `held` is drawn at the belly behind the arms, `hat` around the head's centre."""
+    """`which` is a name or an index. `held` is centred on the belly, `hat` on the head."""
     species = _species(which)
     fur = _fur(species.fur)
     figure = at(0, -pose.lift,
@@ -72,7 +72,7 @@ def animal_head(which, pose=Pose(), hat=""):
 
 
 def animal_bounds(which, pose):
-    """A box (left, top, right, bottom) that holds the posed animal and its shadow, from circles around its parts."""
+    """A box (left, top, right, bottom) that holds the posed animal and its shadow."""
     species = _species(which)
     tip_x, tip_y = _turned(*species.ear_tip[:2], pose.ears)
     ear_x, ear_y = species.ear_root[0] + tip_x, species.ear_root[1] + tip_y + max(0, pose.ears) * 0.12
@@ -114,14 +114,15 @@ def _fur(colour):
 
 
 def _foot(species, side, raised):
-    return at(side * (22 + raised * 0.4), -7 - raised, ellipse(0, 0, 17, 10, _fur(species.feet or species.fur), INK, EDGE),
-              rotate=-side * raised * 2.2)
+    foot = ellipse(0, 0, 17, 10, _fur(species.feet or species.fur), INK, EDGE)
+    return at(side * (22 + raised * 0.4), -7 - raised, foot, rotate=-side * raised * 2.2)
 
 
 def _arm(species, side, angle, reach):
     """The outline is open at the shoulder, so the arm grows out of the body."""
     length = 27 * reach
-    limb = path(f"M-9 0Q-12 {length / 2:.1f}-11 {length:.1f}A11 12 0 0 0 11 {length:.1f}Q12 {length / 2:.1f} 9 0",
+    elbow, wrist = f"{length / 2:.1f}", f"{length:.1f}"
+    limb = path(f"M-9 0Q-12 {elbow}-11 {wrist}A11 12 0 0 0 11 {wrist}Q12 {elbow} 9 0",
                 species.arms or species.fur, INK, EDGE)
     shoulder = circle(0, 1, 7.5, species.arms or species.fur)
     return at(0, 0, at(31 + max(0, angle - 60) * 0.06, -54, limb, shoulder, rotate=-angle), scale=(side, 1))
@@ -171,10 +172,13 @@ def _snout(species, mouth):
 def _mouth(mouth, split_lip):
     drawings = {
         "smile": line("M-11 23Q-5 30 0 21Q5 30 11 23" if split_lip else "M-13 22Q0 34 13 22", INK),
-        "open": path("M-12 22Q0 25 12 22Q11 41 0 41Q-11 41-12 22Z", _THROAT, INK) + ellipse(0, 35.5, 6, 4, _TONGUE),
+        "open": (path("M-12 22Q0 25 12 22Q11 41 0 41Q-11 41-12 22Z", _THROAT, INK)
+                 + ellipse(0, 35.5, 6, 4, _TONGUE)),
         "frown": line("M-10 31Q0 21 10 31", INK),
         "oh": ellipse(0, 29, 5.5, 6.5, _THROAT, INK, 2.5),
-        "wail": path("M-13 38Q-12 22 0 22Q12 22 13 38Q0 41-13 38Z", _THROAT, INK) + ellipse(0, 35, 7, 3, _TONGUE),
-        "grin": path("M-16 22Q0 28 17 20Q13 37 0 37Q-12 37-16 22Z", WHITE, INK) + line("M-6 26V35M6 25V35", INK, 1.5),
+        "wail": (path("M-13 38Q-12 22 0 22Q12 22 13 38Q0 41-13 38Z", _THROAT, INK)
+                 + ellipse(0, 35, 7, 3, _TONGUE)),
+        "grin": (path("M-16 22Q0 28 17 20Q13 37 0 37Q-12 37-16 22Z", WHITE, INK)
+                 + line("M-6 26V35M6 25V35", INK, 1.5)),
     }
     return drawings[mouth]

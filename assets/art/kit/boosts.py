@@ -3,7 +3,7 @@
 from .bubbles import ball, bubble
 from .icons import sparkle
 from .palette import BLUE, BUBBLE_SHADES, GOLD, GREEN, ICE, INK, ORANGE, PURPLE, RED, WHITE, WOOD, Shades
-from .svg import at, circle, clipped, glassy, line, linear, lit, path, polar, polygon, rect
+from .svg import at, circle, clipped, glassy, line, linear, lit, path, polar, rect
 
 BOOST_NAMES = {1: "Sniper", 2: "Overload", 3: "Director", 4: "Recall", 5: "Foresight", 6: "Rainbow",
                7: "Fireball", 8: "Renew", 9: "Diffusion"}
@@ -22,7 +22,8 @@ def _overload():
 
 def _director():
     def reel(x, y, radius):
-        holes = (circle(*polar(radius * 0.52, 90 * turn + 20), radius * 0.2, PURPLE.dark) for turn in range(4))
+        holes = (circle(*polar(radius * 0.52, 90 * turn + 20), radius * 0.2, PURPLE.dark)
+                 for turn in range(4))
         return at(x, y, circle(0, 0, radius, lit(GOLD), INK, 3.5), *holes)
 
     return (reel(-25, -22, 18) + reel(9, -25, 21) + path("M20 12 45-2V38L20 24Z", lit(BLUE), INK, 3.5)
@@ -40,8 +41,8 @@ def _recall():
 def _foresight():
     eye = (path("M-25 2Q0-24 25 2Q0 26-25 2Z", WHITE, PURPLE.dark, 3) + circle(0, 1, 10.5, glassy(BLUE))
            + circle(0, 1, 5, INK) + circle(-3, -2, 2.4, WHITE))
-    return (path("M-22 24H22L32 45H-32Z", lit(WOOD), WOOD.dark, 4) + at(0, -8, ball(BUBBLE_SHADES[1], eye, 40))
-            + sparkle(37, -36, 11, GOLD.light))
+    return (path("M-22 24H22L32 45H-32Z", lit(WOOD), WOOD.dark, 4)
+            + at(0, -8, ball(BUBBLE_SHADES[1], eye, 40)) + sparkle(37, -36, 11, GOLD.light))
 
 
 def _rainbow():
@@ -59,7 +60,7 @@ def _fireball():
 
 
 def _renew():
-    arrow = line("M-21-6A22 22 0 0 1 14-17", WHITE, 8) + polygon([(23, -24), (23, -5), (5, -8)], WHITE, WHITE, 2)
+    arrow = line("M-21-6A22 22 0 0 1 14-17", WHITE, 8) + path("M23-24V-5L5-8Z", WHITE, WHITE, 2)
     return ball(_TEAL, arrow + at(0, 0, arrow, rotate=180), 45)
 
 

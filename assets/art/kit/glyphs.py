@@ -7,11 +7,13 @@ _EDGE = 5
 
 
 def _disc(x, y, radius):
-    return f"M{x - radius} {y}a{radius} {radius} 0 1 0 {2 * radius} 0a{radius} {radius} 0 1 0 {-2 * radius} 0Z"
+    half = f"a{radius} {radius} 0 1 0"
+    return f"M{x - radius} {y}{half} {2 * radius} 0{half} {-2 * radius} 0Z"
 
 
 _SPEAKER = "M-36-11H-22L-2-29V29L-22 11H-36Z"
-_GEAR_TEETH = "".join("M%.1f %.1fL%.1f %.1f" % (*polar(24, 45 * turn), *polar(33, 45 * turn)) for turn in range(8))
+_GEAR_TEETH = "".join("M%.1f %.1fL%.1f %.1f" % (*polar(24, 45 * turn), *polar(33, 45 * turn))
+                      for turn in range(8))
 
 # name: (filled outline, stroked outline, width of the stroke)
 GLYPHS = {

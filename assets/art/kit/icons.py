@@ -1,7 +1,7 @@
 """Icons of the things a player owns or is shown. Each fits a square of 100 around the origin."""
 
-from .palette import (BERRY, BLUE, BROWN, BUBBLE_SHADES, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PURPLE, RED, WHITE,
-                      WOOD)
+from .palette import (BERRY, BLUE, BROWN, BUBBLE_SHADES, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PURPLE, RED,
+                      WHITE, WOOD)
 from .svg import (at, circle, ellipse, glassy, glow, line, linear, lit, mirrored, path, polar, polygon, rect,
                   star_points, text)
 
@@ -44,7 +44,8 @@ def ticket(shades=GOLD):
 
 def spin():
     """A prize wheel."""
-    wedges = (path("M0 0L%.1f %.1fA36 36 0 0 1 %.1f %.1fZ" % (*polar(36, 60 * index - 30), *polar(36, 60 * index + 30)),
+    wedges = (path("M0 0L%.1f %.1fA36 36 0 0 1 %.1f %.1fZ" % (*polar(36, 60 * index - 30),
+                                                              *polar(36, 60 * index + 30)),
                    BUBBLE_SHADES[index + 1].mid, WHITE, 2) for index in range(6))
     bulbs = (circle(*polar(40, 30 * index), 2.2, WHITE) for index in range(12))
     return at(0, 2, circle(0, 0, 45, lit(GOLD), GOLD.dark, 4), *wedges, *bulbs,
@@ -57,7 +58,8 @@ def chest(opened=False, shades=WOOD):
 
     box = (rect(-42, -2, 84, 43, lit(shades), shades[2], 4, 7) + line("M-40 20H40", shades[2], 2, opacity=0.4)
            + bands(0, 41) + rect(-45, -7, 90, 11, lit(GOLD), GOLD.dark, 3, 4)
-           + rect(-11, -10, 22, 27, lit(GOLD), GOLD.dark, 3, 7) + circle(0, 1, 4, BROWN) + line("M0 2V9", BROWN, 3.5))
+           + rect(-11, -10, 22, 27, lit(GOLD), GOLD.dark, 3, 7) + circle(0, 1, 4, BROWN)
+           + line("M0 2V9", BROWN, 3.5))
     if not opened:
         return (path("M-42-3V-14Q-42-38-18-38H18Q42-38 42-14V-3Z", lit(shades), shades[2], 4) + bands(-37, 34)
                 + line("M-14-30H14", WHITE, 4, opacity=0.5) + box)
@@ -68,7 +70,8 @@ def chest(opened=False, shades=WOOD):
 
 def mushroom(shades=RED):
     return (path("M-14 2Q-14 22-19 34Q-20 44 0 44Q20 44 19 34Q14 22 14 2Z", lit(CREAM), CREAM.dark, 4)
-            + path("M-45 2C-45-24-24-42 0-42C24-42 45-24 45 2C45 17-45 17-45 2Z", glassy(shades), shades[2], 4)
+            + path("M-45 2C-45-24-24-42 0-42C24-42 45-24 45 2C45 17-45 17-45 2Z", glassy(shades), shades[2],
+                   4)
             + ellipse(-23, -12, 9, 8, WHITE) + ellipse(5, -26, 10, 7.5, WHITE) + ellipse(25, -5, 8, 7, WHITE)
             + circle(0, 0, 5, WHITE))
 
@@ -87,8 +90,8 @@ def tick(shades=GREEN):
 
 def hand():
     """A glove that points up; its fingertip is at (-10, -48)."""
-    glove = ("M-19 8V-39A9 9 0 0 1-1-39V-14C1-22 13-21 14-11C18-18 28-15 28-6C33-11 41-7 41 1V14C41 26 34 31 31 36"
-             "H-11C-20 28-30 18-38 5C-42-4-31-10-25-1Z")
+    glove = ("M-19 8V-39A9 9 0 0 1-1-39V-14C1-22 13-21 14-11C18-18 28-15 28-6C33-11 41-7 41 1"
+             "V14C41 26 34 31 31 36H-11C-20 28-30 18-38 5C-42-4-31-10-25-1Z")
     return (path(glove, linear(WHITE, "#e6e0f5"), INK, 4) + line("M-1-14V-2M14-11V0M28-6V3", INK, 3)
             + rect(-15, 34, 50, 13, lit(BLUE), INK, 4, 6))
 
@@ -96,7 +99,8 @@ def hand():
 def crown(shades=GOLD):
     tips = (circle(x, y, 6.5, lit(shades), shades[2]) for x, y in ((-41, -20), (0, -35), (41, -20)))
     return (path("M-34 28-42-19-18 1 0-33 18 1 42-19 34 28Z", lit(shades), shades[2], 4) + "".join(tips)
-            + rect(-37, 23, 74, 13, lit(shades), shades[2], 4, 6) + circle(0, 7, 7.5, glassy(RED), RED.dark, 2)
+            + rect(-37, 23, 74, 13, lit(shades), shades[2], 4, 6)
+            + circle(0, 7, 7.5, glassy(RED), RED.dark, 2)
             + mirrored(circle(23, 12, 4.5, glassy(BLUE), BLUE.dark, 2)))
 
 
@@ -113,7 +117,8 @@ def clock():
 
 def gift(shades=BERRY):
     return (rect(-35, -4, 70, 48, lit(shades), shades[2], 4, 7) + rect(-35, 0, 70, 8, shades[2], opacity=0.35)
-            + rect(-42, -20, 84, 22, lit(shades), shades[2], 4, 6) + rect(-8, -20, 16, 64, lit(GOLD), GOLD.dark)
+            + rect(-42, -20, 84, 22, lit(shades), shades[2], 4, 6)
+            + rect(-8, -20, 16, 64, lit(GOLD), GOLD.dark)
             + mirrored(path("M0-22C6-50 36-48 29-29C25-20 10-21 0-22Z", lit(GOLD), GOLD.dark, 3.5))
             + circle(0, -23, 7, lit(GOLD), GOLD.dark))
 

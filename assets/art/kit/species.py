@@ -46,8 +46,8 @@ def _rope_tail(curve, fur, width):
 
 def _bushy_tail(fur, tip, stripes=""):
     outline = "M0 8C40 20 70-12 58-58C36-50 18-40 18-22Q14-10 0-10Z"
-    return (path(outline, fur) + path("M58-58Q40-52 29-42Q36-30 44-36Q50-24 60-26Q62-42 58-58Z", tip) + stripes
-            + path(outline, None, INK, EDGE))
+    return (path(outline, fur) + path("M58-58Q40-52 29-42Q36-30 44-36Q50-24 60-26Q62-42 58-58Z", tip)
+            + stripes + path(outline, None, INK, EDGE))
 
 
 def _muzzle(colour):
@@ -78,8 +78,8 @@ SPECIES = (
             ear=_round_ear("#a96b3f", "#ffdcb0", 18), ear_root=(57, 9),
             tail=_rope_tail("M0 2C34 8 54-14 48-36C43-52 24-46 30-33", "#a96b3f", 8),
             headwear=path("M-12-51Q-10-66 4-66Q0-61 2-58Q8-64 16-61Q10-57 10-51", "#a96b3f", INK, EDGE)),
-    Species("Roo", "#f4efff", "#ffdbe8", "nose", markings=_muzzle(WHITE), ear=_long_ear("#f4efff"), ear_tip=(0, -50, 21),
-            ear_root=(27, -38), tail=circle(14, 6, 13, WHITE, INK, EDGE)),
+    Species("Roo", "#f4efff", "#ffdbe8", "nose", markings=_muzzle(WHITE), ear=_long_ear("#f4efff"),
+            ear_tip=(0, -50, 21), ear_root=(27, -38), tail=circle(14, 6, 13, WHITE, INK, EDGE)),
     Species("Momo", WHITE, "#e8e2f4", "nose",
             markings=mirrored(at(26, 1, ellipse(0, 0, 17, 21, "#8d7fa6"), rotate=-20)),
             ear=_round_ear(_CHARCOAL, "#74638c"), arms=_CHARCOAL, feet=_CHARCOAL),
@@ -88,8 +88,8 @@ SPECIES = (
             ear=_pointed_ear("#ff7a3c", _CHARCOAL), tail=_bushy_tail("#ff7a3c", WHITE), feet="#8a4630"),
     Species("Pearl", "#bfe0f5", WHITE, "nose",
             markings=_muzzle(WHITE) + circle(-22, -34, 4, "#93c2e3") + circle(-34, -27, 3, "#93c2e3"),
-            tail=path("M0 12Q24 16 34 2Q52 4 56-10Q44-16 36-11Q38-24 28-30Q18-20 22-8Q12-2 0-6Z", "#bfe0f5", INK,
-                      EDGE),
+            tail=path("M0 12Q24 16 34 2Q52 4 56-10Q44-16 36-11Q38-24 28-30Q18-20 22-8Q12-2 0-6Z", "#bfe0f5",
+                      INK, EDGE),
             headwear=_whiskers() + at(33, -43, *(at(0, 0, circle(0, -11, 8, PINK, INK, 2.5), rotate=72 * turn)
                                                  for turn in range(5)),
                                       circle(0, 0, 8.5, glassy(_PEARL), INK, 2.5))),
@@ -105,10 +105,11 @@ SPECIES = (
             markings=rect(-54, -18, 108, 36, "#7b6d96", radius=18) + _muzzle(WHITE),
             ear=_pointed_ear("#b3b0c6", _CHARCOAL), feet=_CHARCOAL,
             tail=_bushy_tail("#b3b0c6", _CHARCOAL, line("M22-20Q34-6 49-6", _CHARCOAL, 8))),
-    Species("Cupid", "#ffe45c", "#fff8cf", "beak", feet=BEAK_ORANGE, headwear=at(0, -61, heart(), scale=0.36)),
+    Species("Cupid", "#ffe45c", "#fff8cf", "beak", feet=BEAK_ORANGE,
+            headwear=at(0, -61, heart(), scale=0.36)),
 )
 
 # A boss only: never the player's animal.
 MOW = Species("Mow", "#8a7a9e", "#d8cde6", "pig", feet=PINK, arms="#5e5273",
-              markings=ellipse(0, 14, 44, 33, "#d8cde6"), ear=_round_ear("#8a7a9e", PINK, 12), ear_root=(45, -22),
-              headwear=_whiskers())
+              markings=ellipse(0, 14, 44, 33, "#d8cde6"), ear=_round_ear("#8a7a9e", PINK, 12),
+              ear_root=(45, -22), headwear=_whiskers())

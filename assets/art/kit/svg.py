@@ -47,7 +47,8 @@ def line(outline, stroke, stroke_width=3, **extra):
 
 
 def polygon(points, fill, stroke=None, stroke_width=3, **extra):
-    return path("M" + " ".join(f"{x:.2f} {y:.2f}" for x, y in points) + "Z", fill, stroke, stroke_width, **extra)
+    return path("M" + " ".join(f"{x:.2f} {y:.2f}" for x, y in points)
+                + "Z", fill, stroke, stroke_width, **extra)
 
 
 def polar(radius, degrees):
@@ -83,7 +84,8 @@ def _stops(stops):
     elements = []
     for index, stop in enumerate(stops):
         offset, colour, *opacity = (index / (len(stops) - 1), stop) if isinstance(stop, str) else stop
-        elements.append(f"<stop {attributes(offset=offset, stop_color=colour, stop_opacity=(*opacity, None)[0])}/>")
+        values = attributes(offset=offset, stop_color=colour, stop_opacity=opacity[0] if opacity else None)
+        elements.append(f"<stop {values}/>")
     return "".join(elements)
 
 

@@ -21,7 +21,8 @@ def pill_button(width, height, shades=GREEN, label="", state="normal", content="
     if label:
         content += outlined_text(0, 0, label, face_height * 0.46, outline=shades[2],
                                  max_width=face_width - face_height * 0.5)
-    return (rect(left, top + 1.5 * depth, face_width, face_height + edge / 2, INK, radius=radius, opacity=0.22)
+    return (rect(left, top + 1.5 * depth, face_width, face_height
+                 + edge / 2, INK, radius=radius, opacity=0.22)
             + rect(left, top + depth, face_width, face_height, shades[2], shades[2], edge, radius)
             + rect(left, top + drop, face_width, face_height, lit(shades), shades[2], edge, radius)
             + rect(left + inset, top + drop + edge * 1.4, face_width - 2 * inset, shine_height,

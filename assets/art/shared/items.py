@@ -1,7 +1,7 @@
 """The pictures of boosts and prizes that shops, chests and rewards have in common."""
 
-from art.kit import (ANIMAL_NAMES, BOOST_NAMES, GOLD, WHITE, at, boost, coin, glow, heart, linear, outlined_text,
-                     sparkle, star, ticket)
+from art.kit import (ANIMAL_NAMES, BOOST_NAMES, GOLD, WHITE, at, boost, coin, glow, heart, linear,
+                     outlined_text, sparkle, star, ticket)
 
 # The boost type of each animal's power-up, in the order of ANIMAL_NAMES; the first animal has none.
 ANIMAL_POWERUPS = (None, 3, 4, 5, 2, 4, 2, 5, 1, 5, 1, 1)
@@ -26,4 +26,5 @@ def build(out):
 
 
 def _prize(drawing):
-    return (glow(0, 0, 53, GOLD.light) + at(0, 0, drawing, scale=0.8) + sparkle(-38, -34, 8) + sparkle(40, 30, 6))
+    return (glow(0, 0, 53, GOLD.light) + at(0, 0, drawing, scale=0.8) + sparkle(-38, -34, 8)
+            + sparkle(40, 30, 6))

@@ -1,9 +1,9 @@
 """The panels, buttons, bars and icons that every layout draws on, through Image/styles.json."""
 
 from art import kit
-from art.kit import (BERRY, BLUE, CREAM, GLYPHS, GOLD, GREEN, GREY, INK, NIGHT, ORANGE, PURPLE, SAND, WHITE, at,
-                     circle, counter_pill, darken, glow, glyph, linear, lit, panel, pill_button, polar, polygon,
-                     radial, rect, ribbon, round_button, star, tick, well)
+from art.kit import (BERRY, BLUE, CREAM, GLYPHS, GOLD, GREEN, GREY, INK, NIGHT, ORANGE, PURPLE, SAND, WHITE,
+                     at, circle, counter_pill, darken, glow, glyph, linear, lit, panel, pill_button, polar,
+                     polygon, radial, rect, ribbon, round_button, star, tick, well)
 
 FOLDER = "Image/ui/"
 BUTTON_SHADES = {"green": GREEN, "blue": BLUE, "orange": ORANGE, "berry": BERRY}
@@ -35,9 +35,10 @@ def _grounds(picture):
             + rect(0, 0, 32, 102, linear("#7d4fd6", "#50289e")) + rect(0, 98, 32, 5, PURPLE.dark))
     for name, face, edge in (("card", linear(WHITE, "#fff6e4"), "#e2bd88"),
                              ("card_current", linear("#fff7cf", "#ffe08a"), ORANGE.mid)):
-        picture(name, 96, 96, rect(1, 8, 94, 88, INK, radius=25, opacity=0.12) + rect(2, 6, 92, 86, edge, radius=24)
-                + rect(2.5, 2, 91, 85, face, edge, 3, 24))
-    picture("badge", 48, 48, circle(24, 25.5, 22, INK, opacity=0.3) + circle(24, 23, 20.5, lit(kit.RED), WHITE, 3.5))
+        picture(name, 96, 96, rect(1, 8, 94, 88, INK, radius=25, opacity=0.12)
+                + rect(2, 6, 92, 86, edge, radius=24) + rect(2.5, 2, 91, 85, face, edge, 3, 24))
+    picture("badge", 48, 48, circle(24, 25.5, 22, INK, opacity=0.3)
+            + circle(24, 23, 20.5, lit(kit.RED), WHITE, 3.5))
     picture("glow", 256, 256, glow(128, 128, 128, GOLD.light))
     fade = radial((0.1, GOLD.light, 0.9), (1, GOLD.light, 0), centre=(0, 0), radius=256,
                   gradientUnits="userSpaceOnUse")
@@ -53,7 +54,8 @@ def _buttons(picture):
         for colour, shades in BUTTON_SHADES.items():
             for shape, size in BUTTON_SHAPES.items():
                 picture(f"{shape}_{colour}{suffix}", *size, pill_button(*size, shades, state=state))
-            picture(f"round_{colour}{suffix}", ROUND_SIZE, ROUND_SIZE, round_button(ROUND_SIZE, shades, state=state))
+            picture(f"round_{colour}{suffix}", ROUND_SIZE, ROUND_SIZE,
+                    round_button(ROUND_SIZE, shades, state=state))
         for sign, shades, size in (("close", BERRY, 84), ("plus", GREEN, 56), ("info", BLUE, 56),
                                    ("left", ORANGE, 84), ("right", ORANGE, 84)):
             face = at(0, 0, glyph(sign, shades.dark), scale=size / 165)

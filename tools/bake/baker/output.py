@@ -51,7 +51,7 @@ class Output:
 
     def bitmap_font(self, path, size, fill="#fff", outline=None, outline_width=None, shadow=0,
                     characters=PRINTABLE_ASCII, weight=900):
-        """A .fnt file and its page. `fill` may be a gradient; `shadow` repeats the outline that much lower."""
+        """A .fnt file and its page. `fill` may be a gradient; `shadow` thickens the outline below."""
         if outline_width is None:
             outline_width = size * 0.09 if outline else 0
         self.jobs += bitmap_font_jobs(path, size, fill, outline, outline_width, shadow, characters, weight)

@@ -45,7 +45,8 @@ class Oven:
         self._cache = cache
         self._processes = processes
         self._manifest = out.with_name(out.name + "-manifest.json")
-        self._baker_stamp = digest(*(path.read_bytes() for path in sorted(Path(__file__).parent.glob("*.py"))))
+        self._baker_stamp = digest(*(path.read_bytes()
+                                     for path in sorted(Path(__file__).parent.glob("*.py"))))
         self._baked = {}
         self._modules = {}
         self._report = Report()
@@ -103,7 +104,8 @@ class Oven:
         return plans
 
     def _plan_files(self):
-        plans = [_plan(sources.mirrored_jobs, self._assets, name) for name in sources.mirrored_files(self._assets)]
+        plans = [_plan(sources.mirrored_jobs, self._assets, name)
+                 for name in sources.mirrored_files(self._assets)]
         if (self._assets / sources.SOUND_FOLDER).is_dir():
             plans.append(_plan(sources.sound_jobs, self._assets, sources.SOUND_FOLDER))
         return plans

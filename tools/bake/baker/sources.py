@@ -6,6 +6,8 @@ import sys
 import traceback
 from pathlib import Path
 
+import sounds
+
 from .job import BakeError, Job, copy_job, digest, svg_job
 from .output import Output
 
@@ -45,10 +47,8 @@ def mirrored_jobs(assets, name):
 
 
 def sound_jobs(assets, _name):
-    if not (Path(__file__).parents[1] / "sounds.py").exists():
-        return []
-    import sounds
-    return [Job(str(path), digest("sound", fingerprint), make) for path, fingerprint, make in sounds.jobs(assets)]
+    return [Job(str(path), digest("sound", fingerprint), make)
+            for path, fingerprint, make in sounds.jobs(assets)]
 
 
 def module_jobs(assets, name):

@@ -42,7 +42,8 @@ def _load(weight):
 
 def _glyph_index(data, cmap, code):
     offsets = (struct.unpack_from(">L", data, cmap + 8 + 8 * i)[0] for i in range(_word(data, cmap + 2)))
-    table = next(cmap + offset for offset in offsets if _word(data, cmap + offset) == _UNICODE_SEGMENTS_FORMAT)
+    table = next(cmap + offset
+                 for offset in offsets if _word(data, cmap + offset) == _UNICODE_SEGMENTS_FORMAT)
     column = _word(data, table + 6)
     end = next(at for at in range(table + 14, table + 14 + column, 2) if _word(data, at) >= code)
     start, delta, jump = (_word(data, end + 2 + column * index) for index in (1, 2, 3))

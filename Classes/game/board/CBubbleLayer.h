@@ -1,0 +1,293 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "game/board/BoardListener.h"
+#include "game/board/BoardRecords.h"
+#include "game/board/BubbleCounts.h"
+#include "game/board/FlightPath.h"
+#include "game/board/ScoreRules.h"
+#include "state/Kinds.h"
+
+#include <memory>
+
+class CAimLayer;
+class FallingBodies;
+class MowCreature;
+
+/// The board of one level: its bubbles and every rule about them, from the aim to the outcome. The game
+/// screen feeds it shots and hears of the results through `game`. To scroll, the layer itself moves, so a
+/// bubble's position changes only when its bee group turns. Each group of operations names its file.
+class CBubbleLayer : public engine::Layer, public LevelTally {
+public:
+    using BubbleList = std::vector<CBubble*>;
+
+    static engine::Ref<CBubbleLayer> create();
+    CBubbleLayer();
+    ~CBubbleLayer() override;
+
+    // CBubbleLayer.cpp
+    /// Both in the screen's coordinates.
+    void setStartPos(engine::Vec2 point) { startPos = point; }
+    void setNextBubblePos(engine::Vec2 point) { nextBubblePos = point; }
+    void setGameState(BoardState state);
+    bool isPlaying() const { return gameState == BoardState::Playing; }
+    /// Every bubble on the board, in load order, landed shots last.
+    const std::vector<engine::Ref<CBubble>>& getBubbles() const { return bubbles; }
+    CBubble* getBubbleByIndex(int cell) const;
+    CBubble* getBubbleByPos(int row, int column) const;
+    bool isThisColorInBoard(BubbleColor shade) const;
+    int getBubbleRowsCount() const;
+    /// How many such bubbles have popped, or else dropped; see BubbleCounts::count.
+    int getTotalVal(BubbleType type, BubbleColor shade, bool popped) const;
+    /// The developers' report of what popped and dropped.
+    std::string getBubbleAnal() const;
+    void onEnter() override;
+    void onExit() override;
+
+    // Loading.cpp
+    /// Loads the current level of the current map. False, with the reason logged, when it is unusable.
+    bool startGame();
+    /// Play goes on with that many shots.
+    void continueGame(int shots);
+
+    // Aiming.cpp
+    float getLunchAngle() const { return aimAngle; }
+    void updateSniperAim();
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+
+    // Flight.cpp
+    /// Fires the game's current bubble along the aim. False when that cannot be done now.
+    bool launchBubble();
+    bool isShotInFlight() const { return flyingBubble != nullptr; }
+    /// The launcher, in the board's coordinates.
+    engine::Vec2 getStartPos() const { return toBoard(startPos); }
+    /// The board as a shot would meet it now, for `traceShot`.
+    FlightField getFlightField() const;
+
+    // Landing.cpp
+    /// Where a shot that stopped at `point` would come to rest. It changes nothing.
+    Landing findLanding(engine::Vec2 point) const;
+    /// The bubbles that one at `place` touches.
+    BubbleList getBubblesAround(engine::Vec2 place) const;
+
+    // Drops.cpp
+    /// False for a bubble that holds up all that is linked to it.
+    bool isDropable(const CBubble& bubble) const;
+
+    // Bees.cpp, Mows.cpp, Hazards.cpp
+    bool isBeeRotating() const { return turningBee != NO_BEE; }
+    void morNormal();
+    void morLaugh();
+    /// The mow creature laughs on and on, as it does when the level is lost.
+    void setMowKeepsLaughing(bool keepsLaughing);
+    /// Called by a laser when its beam comes on, and by a spike when it grows.
+    void popBubblesOnLaserBeam(const CBubble& laser);
+    void onSpikeGrown(CBubble& spike);
+
+    // Colors.cpp
+    /// A plain bubble for the shooter queue, without a parent.
+    engine::Ref<CBubble> createNewBubble();
+    BubbleColor getNewBubbleColorByBoardState() const;
+    void processDiffusion();
+
+    // Scrolling.cpp
+    /// What to add to a y on the screen to get the board's: 0, or negative once the board has moved up.
+    float getLayerDiff() const { return basePos.y - getPosition().y; }
+    /// True when the highest bubble is in view, so that a camera tour would show nothing new.
+    bool checkForCameraScreen() const;
+    /// The Director's whole tour: hides the queue, scrolls to the ceiling and back, and shows the queue.
+    void startCameraScreen();
+
+    // Outcome.cpp, Undo.cpp
+    void updateBMTargetInfo();
+    bool canUndoMove() const;
+    void undoMove();
+
+    BoardListener* game = nullptr;
+    BoardState gameState = BoardState::Loading;
+    LEVEL_TYPE levelType = LEVEL_TYPE::ClearBoard;
+    StarScores starScores{};
+    std::vector<stBattleModeTargetItem> battleTargets;
+    int remainShots = 0;
+    int initialShots = 0;
+    /// Shots in a row that popped nothing. The board's undo puts it back.
+    int missStreak = 0;
+    BubbleCounts poppedCounts;
+    BubbleCounts droppedCounts;
+    /// The board is scrolling.
+    bool isMoving = false;
+    /// The next touch pops the bubble under it.
+    bool pinMode = false;
+    /// The last shot touched a mow.
+    bool mowHit = false;
+    engine::Vec2 landingPos;
+    /// Around the centres of the bubbles popped since the game last emptied it.
+    std::optional<engine::Rect> popBounds;
+
+private:
+    enum ZOrder { RESTING_Z, RAISED_Z, LASER_Z, EFFECT_Z, FALLING_Z, CREATURE_Z, AIM_Z };
+
+    // CBubbleLayer.cpp
+    engine::Vec2 toBoard(engine::Vec2 onScreen) const { return onScreen + engine::Vec2(0, getLayerDiff()); }
+    engine::Vec2 toScreen(engine::Vec2 onBoard) const { return onBoard - engine::Vec2(0, getLayerDiff()); }
+    BubbleList findAll(const std::function<bool(const CBubble&)>& wanted) const;
+    void addToBoard(CBubble* bubble);
+    void linkAround(CBubble& bubble);
+    void setNewBubbleIndex(CBubble& bubble) const;
+    void removeBubbleFromList(CBubble& bubble);
+    void bringBubble(CBubble* bubble);
+    void clearBubbleCheck();
+    void updateRemainCount(int change);
+    void addScore(const CBubble& bubble, float factor);
+
+    // Loading.cpp
+    void loadStageData();
+    void placePieces(const std::vector<Piece>& pieces);
+    void addCeilingDots();
+    void startGamePlay(bool intro);
+
+    // Aiming.cpp
+    bool isInAimBand(const engine::Touch& touch) const;
+    void aimAt(engine::Vec2 point);
+    void updateTargetMove();
+    void showAimLayer(bool shown);
+
+    // Flight.cpp
+    void updateAngle();
+    void advanceShot(float dt);
+    bool moveShotTo(engine::Vec2 point);
+    void reachSegmentEnd();
+    engine::Ref<CBubble> endFlight();
+    void loseShot();
+    void processFireballMoving(engine::Vec2 from, engine::Vec2 to);
+    void finishedMovingForFireball();
+
+    // Landing.cpp
+    void finishedMoving();
+    void processNeighborForBounce(CBubble& shot);
+    void processMiss(CBubble& shot);
+
+    // Matching.cpp
+    PopList findPops(CBubble& shot);
+    void findGroupPops(CBubble& shot, PopList& pops);
+    void processNeighbor(const CBubble& from, BubbleColor shade, bool isShot, PopList& pops);
+    void touchMow(CBubble& center, BubbleColor shade, PopList& pops);
+    void addCandyPops(BubbleColor shade, int candies, PopList& pops);
+    void addDynamitePops(CBubble& dynamite, PopList& pops);
+    void findRainbowPops(const CBubble& shot, PopList& pops);
+    void findNukePops(const CBubble& shot, PopList& pops);
+    void cureZombies();
+
+    // Popping.cpp
+    void beginPops(float factor);
+    void processExplodeBubble(const PopList& pops, bool noZombiePenalty = false);
+    void animateExplode(const Pop& pop, float wait, bool costsShots);
+    void finishedExplode(CBubble& bubble, bool costsShots);
+    void meltIce(const CBubble::Links& around, BubbleColor shade);
+    void pinPopBubble(engine::Vec2 point);
+    void applyZombiePenalty(int shots);
+    void updateRemainCountByZombie();
+
+    // Drops.cpp
+    BubbleList getDropBubbleList();
+    void checkBeeBubbleAround(BubbleList& falling) const;
+    void procDropBubbles(const BubbleList& falling);
+    engine::ActionRef leapDown(const CBubble& bubble, float heightAboveLauncher) const;
+    void collect(CBubble& bubble, float wait, stBubbleBack& record);
+    engine::Node* saveFriend(const CBubble& bubble, float wait);
+    void saveBee(CBubble& bee);
+    void saveBonusItem(const CBubble& bubble, float wait);
+
+    // Bees.cpp
+    void formBeeGroups();
+    void turnBeeGroup(int bee, engine::Vec2 point);
+    void updateBubblesInBeeLevel();
+    void finishedBeeRotation();
+
+    // Mows.cpp
+    bool hasMowGoal() const;
+    void assembleMow(CBubble& center);
+    void checkMorBubbleAround(BubbleList& falling) const;
+    CBubble* getBubbleWithMor() const;
+    CBubble* calcLowestMorPos() const;
+    BubbleColor getNewMowColor(BubbleColor old) const;
+    void createMowCreature();
+    void animateMorFlyToNext();
+    void morMoveToNext();
+    void morMoveToEnd();
+    void finishedMorJump();
+    void finishedMorFlying();
+    void recallMowCreature();
+
+    // Hazards.cpp
+    std::optional<engine::Vec2> updateByLaserBeam(engine::Vec2 from, engine::Vec2 to) const;
+    void popBubbleOnSpike(CBubble& spike);
+    void burstOnSpike(CBubble& shot);
+
+    // Colors.cpp
+    void processRandomColorBubbles();
+
+    // Scrolling.cpp
+    float getLayerMoveDistance();
+    void scrollBy(float distance, std::function<void()> then);
+    void checkMoveLayer();
+    void afterMoveLayer();
+
+    // Outcome.cpp
+    void afterExplodeProc(bool checkDrops);
+    void resolveShot(bool checkDrops);
+    bool isGoalReached() const;
+    void decideOutcome();
+    void endGameSuccess();
+    void endGameFail();
+    float animateUnused();
+    void addGameOverBubblesToPhysicsWorld();
+    FallingBodies& physicsWorld();
+    void updateb2PhysicsWorld(float dt);
+
+    // Undo.cpp
+    void beginUndoStep();
+    stBubbleBack& takeOffBoard(CBubble& bubble, BubbleCounts* counts);
+    CBubble* restoreBubble(const stBubbleBack& record);
+
+    Grid grid;
+    std::vector<engine::Ref<CBubble>> bubbles;
+    BubbleList magnets;
+    BubbleList reverseMagnets;
+    BubbleList lasers;
+    int spawnBoardSize = 0;
+    bool mirrorSheetLoaded = false;
+
+    engine::Vec2 startPos;
+    engine::Vec2 nextBubblePos;
+    engine::Vec2 basePos;
+    /// Where the board's bubbles may be when it has not scrolled.
+    engine::Rect boardRect;
+    /// From the ceiling down to the floor that shots bounce off.
+    engine::Rect visibleRect;
+    /// The part of the board that is on screen.
+    engine::Rect cameraRect;
+    bool isTouring = false;
+
+    engine::Weak<CAimLayer> aimLayer;
+    float aimAngle = 0;
+    engine::Ref<CBubble> flyingBubble;
+    Flight flight;
+
+    float popMultiplier = 1;
+    float streakFactor = 1;
+    int shownShots = 0;
+    /// Bubbles left the board while it was not in play, and the checks that follow wait for play.
+    bool checksPending = false;
+
+    std::vector<BeeGroup> bees;
+    int turningBee = NO_BEE;
+    engine::Weak<MowCreature> mowCreature;
+    int mowsBurned = 0;
+
+    UndoStep undoStep;
+    std::unique_ptr<FallingBodies> world;
+};

@@ -7,6 +7,7 @@ from baker.typeface import text_width
 from .animals import ANIMAL_NAMES, Pose, animal, animal_bounds, animal_head
 from .boosts import BOOST_NAMES, boost
 from .bubbles import ball, bubble, emblem
+from .friends import FRIEND_COUNT, friend
 from .glyphs import GLYPHS, glyph
 from .icons import *
 from .palette import *

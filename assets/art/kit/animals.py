@@ -5,7 +5,7 @@ from typing import NamedTuple
 
 from .icons import shine
 from .palette import BLUE, INK, WHITE, darken, lighten
-from .species import BEAK_ORANGE, EDGE, MOW, SPECIES
+from .species import BEAK_ORANGE, EDGE, MOW, SPECIES, Species
 from .svg import at, circle, ellipse, line, mirrored, path, radial, soft_shadow
 
 ANIMAL_NAMES = tuple(species.name for species in SPECIES)
@@ -100,6 +100,8 @@ def animal_bounds(which, pose):
 
 
 def _species(which):
+    if isinstance(which, Species):
+        return which
     return _BY_NAME[which] if isinstance(which, str) else SPECIES[which]
 
 

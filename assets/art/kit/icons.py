@@ -44,9 +44,8 @@ def ticket(shades=GOLD):
 
 def spin():
     """A prize wheel."""
-    wedges = (path("M0 0L%.1f %.1fA36 36 0 0 1 %.1f %.1fZ" % (*polar(36, 60 * index - 30),
-                                                              *polar(36, 60 * index + 30)),
-                   BUBBLE_SHADES[index + 1].mid, WHITE, 2) for index in range(6))
+    wedges = (at(0, 0, path("M0 0-18-31.2A36 36 0 0 1 18-31.2Z", shades.mid, WHITE, 2), rotate=60 * index)
+              for index, shades in enumerate(BUBBLE_SHADES.values()))
     bulbs = (circle(*polar(40, 30 * index), 2.2, WHITE) for index in range(12))
     return at(0, 2, circle(0, 0, 45, lit(GOLD), GOLD.dark, 4), *wedges, *bulbs,
               circle(0, 0, 9, lit(GOLD), GOLD.dark), path("M-10-49H10L0-30Z", lit(RED), RED.dark))
@@ -69,9 +68,9 @@ def chest(opened=False, shades=WOOD):
 
 
 def mushroom(shades=RED):
+    cap = "M-45 2C-45-24-24-42 0-42C24-42 45-24 45 2C45 17-45 17-45 2Z"
     return (path("M-14 2Q-14 22-19 34Q-20 44 0 44Q20 44 19 34Q14 22 14 2Z", lit(CREAM), CREAM.dark, 4)
-            + path("M-45 2C-45-24-24-42 0-42C24-42 45-24 45 2C45 17-45 17-45 2Z", glassy(shades), shades[2],
-                   4)
+            + path(cap, glassy(shades), shades[2], 4)
             + ellipse(-23, -12, 9, 8, WHITE) + ellipse(5, -26, 10, 7.5, WHITE) + ellipse(25, -5, 8, 7, WHITE)
             + circle(0, 0, 5, WHITE))
 

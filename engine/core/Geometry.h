@@ -101,6 +101,8 @@ struct Rect {
         return x <= other.maxX() && other.x <= maxX() && y <= other.maxY() && other.y <= maxY();
     }
     Rect intersection(const Rect& other) const;
+    /// The same rectangle with a negative width, over which a picture is drawn right to left.
+    constexpr Rect mirrored() const { return {maxX(), y, -width, height}; }
 };
 
 /// An affine map of the plane: (x, y) becomes (a x + c y + tx, b x + d y + ty).

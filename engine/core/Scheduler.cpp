@@ -49,12 +49,20 @@ void Scheduler::beginFrame() {
     ++currentFrame;
 }
 
+std::uint64_t Scheduler::frameNumber() {
+    return currentFrame;
+}
+
 void Scheduler::update(float dt) {
     // By index, since a callback may add timers.
     for (std::size_t i = 0; i < timers.size(); ++i) {
         if (timers[i]->addedInFrame != currentFrame)
             advance(*timers[i], dt);
     }
+    dropEnded();
+}
+
+void Scheduler::dropEnded() {
     std::erase_if(timers, [](const auto& timer) { return timer->ended; });
 }
 

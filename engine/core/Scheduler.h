@@ -46,7 +46,10 @@ public:
 
     /// Marks the start of a frame: timers added from now on sit it out, whichever scheduler holds them.
     static void beginFrame();
+    static std::uint64_t frameNumber();
     void update(float dt);
+    /// Frees the timers that are over, and what their callbacks hold. Not for use by a callback.
+    void dropEnded();
 
 private:
     struct Timer {

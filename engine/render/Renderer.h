@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteFrame.h"
 
 #include <functional>
@@ -86,9 +87,10 @@ private:
         Quad quad;
         Material material;
         int layer = 0;
-        int textureRank = 0;
+        std::ptrdiff_t textureRank = 0;
     };
 
+    static Pixel premultiplied(Paint paint);
     void setTarget(Size designSize, Rect pixels);
     void submit(const Quad& quad, Material material);
     void append(const Quad& quad, Material material);
@@ -96,9 +98,12 @@ private:
     void flush();
     void applyScissor();
     void applyStencil() const;
+    void changeStencil(unsigned operation, int where, const std::function<void()>& drawShape);
 
-    struct Gpu;
-    Gpu* gpu;
+    Shader plainShader{false};
+    Shader cuttingShader{true};
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
     Ref<Texture> white;
 
     Size design;
@@ -106,8 +111,8 @@ private:
     Rect clip;
     int calls = 0;
     int stencilDepth = 0;
-    bool cutsAlpha = false;
-    float alphaCut = 0;
+    bool stencilWriting = false;
+    std::optional<float> alphaCut;
 
     std::vector<Quad> batch;
     Material batchMaterial;

@@ -198,7 +198,14 @@ protected:
 private:
     friend class Stage;
 
-    struct RunningAction;
+    struct RunningAction {
+        ActionRef action;
+        Action::Run run;
+        int tag = NO_TAG;
+        std::uint64_t addedInFrame = 0;
+        bool started = false;
+        bool ended = false;
+    };
 
     template <class Class>
     Scheduler::Callback bind(void (Class::*method)()) {
@@ -219,6 +226,8 @@ private:
                       std::size_t last);
     Scheduler& timers();
     void updateTimersAndActions(float dt);
+    void endActions();
+    void dropEnded();
 
     Vec2 position;
     Vec2 anchor;

@@ -1,5 +1,6 @@
 option(FIZZLE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(FIZZLE_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+set(FIZZLE_ATTRIBUTION_TOKEN k4tn8wq1mvhe CACHE STRING "The app's token at the attribution service")
 
 add_compile_options(-Wall -Wextra -Wshadow -Werror -Wno-missing-field-initializers -fno-semantic-interposition)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

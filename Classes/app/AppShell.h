@@ -3,15 +3,46 @@
 #include "app/Attribution.h"
 #include "app/Messages.h"
 #include "app/SceneEvent.h"
+#include "engine/core/Ref.h"
+#include "state/StateListener.h"
 
+#include <functional>
 #include <string>
-#include <vector>
+
+namespace engine {
+class Scene;
+}
 
 /// The one application object: it starts the game, follows it into the background and back, and is the
 /// only sender and receiver of the host's messages. docs/messages.md gives every payload.
-class AppShell {
+class AppShell final : public StateListener {
 public:
-    static AppShell* app;
+    using SceneFactory = std::function<engine::Ref<engine::Scene>()>;
+
+    /// The bits that the host's GL surface should have.
+    struct ContextAttributes {
+        int red, green, blue, alpha, depth, stencil;
+    };
+
+    static inline AppShell* app = nullptr;
+
+    AppShell();
+    ~AppShell() override;
+    AppShell(const AppShell&) = delete;
+    AppShell& operator=(const AppShell&) = delete;
+
+    /// Says how to build the scene that the game starts with.
+    static void setFirstScene(SceneFactory factory);
+    static constexpr ContextAttributes glContextAttributes() { return {8, 8, 8, 8, 24, 8}; }
+    /// `service` is not owned.
+    void setAttribution(Attribution& service) { attribution = &service; }
+
+    // The lifecycle, driven by the host.
+
+    /// Asks for the settings. The game starts shortly after the initial settings have arrived.
+    bool applicationDidFinishLaunching();
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
 
     /// Computes the screen metrics from the frame size and the banner's height.
     void setScreenValues();
@@ -33,8 +64,8 @@ public:
     void checkAppVersion();
     void getUserInfo();
     void createUser();
-    void uploadGameDataTonet();
-    void updateUserEconomics();
+    void uploadGameDataTonet() override;
+    void updateUserEconomics() override;
     void askRedeem(const std::string& code);
     void sendNotificationRequest();
     void setSceneType(int sceneId);
@@ -46,11 +77,11 @@ public:
 
     /// Asks for level `level` of the current map; `SceneEvent::LevelData` follows.
     void downloadLevelInfo(int level);
-    void downloadLevelData(int levelId, const std::string& fileName, const std::string& levelName);
+    void downloadLevelData(int levelId, const std::string& fileName, const std::string& levelName) override;
     /// Asks for the hut's level; `SceneEvent::LevelData` follows.
     void downloadMushroomLevelInfo(int hut);
     void downloadMushroomLevelData(int levelId, const std::string& fileName, const std::string& levelName,
-                                   int hut);
+                                   int hut) override;
     void requestSpawnAlgData();
     /// Before play, `shots` is -1 and `SceneEvent::LevelShots` follows. After it, `shots` is what was left,
     /// or -2 for a loss.
@@ -66,7 +97,7 @@ public:
     /// A rewarded video.
     void showRV();
     void showRateApp();
-    void submitAchievement(const std::string& firstId, const std::string& secondId);
+    void submitAchievement(const std::string& firstId, const std::string& secondId) override;
     void submitScore(int score, int board);
     void showLeaderboard();
 
@@ -105,7 +136,42 @@ public:
     void sendFuseEvent(const std::string& name);
     /// `level` is an index from 0; without it, the current regular level.
     void sendFuseEventPerLevel(const std::string& name, int level);
-    void sendFuseEventPerLevel(const std::string& name);
+    void sendFuseEventPerLevel(const std::string& name) override;
     void sendFusePurchase(const std::string& name, int count);
     void completeTutorialEvent();
+
+private:
+    // Lifecycle.cpp
+    void scheduleStart();
+    void startGame();
+    void updateTimeSpent(float dt);
+
+    // Answers.cpp
+    void levelDataArrived(bool success) override;
+    void receivedRateRes();
+    void didFBconnected(bool isLoggedIn);
+    void didGetMyFBProfile(const std::string& id);
+    void receivedUserID(const std::string& id);
+    void orientationChangedCallback();
+
+    // SocialLists.cpp
+    void receivedFriendPicture(Answer id, const std::string& payload, int length);
+    void receivedFriendList(const std::string& text);
+    void receivedLiveReqList(const std::string& text);
+    void receivedCollectLiveList(const std::string& text);
+
+    // Settings.cpp. Each takes a JSON document, and whether the host had one.
+    /// Tells the player when a document that the game needs is not there.
+    bool requireDocument(bool isAvailable);
+    void loadInitialSetting(const std::string& json, bool isAvailable);
+    void loadCharacterDetails(const std::string& json, bool isAvailable);
+    void loadMagicChestDrop(const std::string& json, bool isAvailable);
+    void loadExtraBubbleReward(const std::string& json, bool isAvailable);
+    void applyCoinset(const std::string& json, bool isAvailable);
+    void applyAllLevelInitInfo(const std::string& json, bool isAvailable);
+    void applySales(const std::string& json, bool isAvailable);
+
+    Attribution noAttribution;
+    Attribution* attribution = &noAttribution;
+    bool isStartScheduled = false;
 };

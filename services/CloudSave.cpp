@@ -1,0 +1,67 @@
+#include "services/CloudSave.h"
+
+#include "app/Host.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+using namespace engine;
+
+namespace {
+
+constexpr char CLOUD_FILE[] = "cloud_copy.plist";
+constexpr char DEVICE_FILE[] = "qelsavedata.plist";
+
+constexpr std::array VIP_LEVEL_POINTS{0, 250, 600, 1500, 3000, 6000};
+/// From this level on, golden passes accrue weekly, counted from the promotion.
+constexpr int SILVER_LEVEL = 3;
+
+int integerOf(const Dictionary& save, std::string_view key) {
+    const std::string text = save.text(key);
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+int earnedVipLevel(const Dictionary& save) {
+    std::int64_t points = integerOf(save, "additionalVipPoint");
+    for (const char levelPoints : save.text("allLevelVipPoints"))
+        points += static_cast<std::uint8_t>(levelPoints - '0');
+    const auto reached =
+        std::ranges::count_if(VIP_LEVEL_POINTS, [&](int needed) { return points >= needed; });
+    return static_cast<int>(reached) - 1;
+}
+
+/// False when the save already holds the level it has earned.
+bool promote(Dictionary& save) {
+    const int level = earnedVipLevel(save);
+    if (level <= integerOf(save, "vipLevel"))
+        return false;
+    save.set("vipLevel", std::to_string(level));
+    if (level >= SILVER_LEVEL && integerOf(save, "vipSilverUpgradedTime") <= 0)
+        save.set("vipSilverUpgradedTime", std::to_string(clock::nowSeconds()));
+    return true;
+}
+
+} // namespace
+
+void cloudsave::keep(const std::string& save) {
+    // A failed write is logged, and the next upload tries again.
+    std::ignore = files::write(files::writablePath(CLOUD_FILE), save);
+}
+
+void cloudsave::handBackIfPromoted() {
+    const auto copy = files::read(files::writablePath(CLOUD_FILE));
+    if (!copy || copy != files::read(files::writablePath(DEVICE_FILE)))
+        return;
+    auto save = Dictionary::parse(*copy);
+    if (!save || !promote(*save))
+        return;
+    const std::string promoted = save->serialize();
+    keep(promoted);
+    bridge::answer(Answer::RestoredSave, promoted);
+}

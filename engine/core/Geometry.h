@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <type_traits>
 
 namespace engine {
@@ -109,6 +111,9 @@ struct Rect {
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    /// Scales, then turns by degrees clockwise, then moves.
+    static Transform of(Vec2 position, Vec2 scale, float rotation);
+
     constexpr Vec2 apply(Vec2 point) const {
         return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
     }
@@ -144,5 +149,9 @@ constexpr Color RED{255, 0, 0};
 constexpr int OPAQUE = 255;
 
 Color mix(Color from, Color to, float t);
+/// The one colour seen through the other.
+Color operator*(Color first, Color second);
+/// Reads "#rrggbb" or "#rgb".
+std::optional<Color> parseColor(std::string_view text);
 
 } // namespace engine

@@ -5,7 +5,6 @@
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {
@@ -33,14 +32,8 @@ void Node::setOpacity(int value) {
 }
 
 Transform Node::toParent() const {
-    Transform transform{scale.x, 0, 0, scale.y, 0, 0};
-    if (rotation != 0) {
-        const float sine = std::sin(toRadians(rotation));
-        const float cosine = std::cos(toRadians(rotation));
-        transform = {cosine * scale.x, -sine * scale.x, sine * scale.y, cosine * scale.y, 0, 0};
-    }
-    const Vec2 origin =
-        position - transform.apply({anchor.x * contentSize.width, anchor.y * contentSize.height});
+    Transform transform = Transform::of(position, scale, rotation);
+    const Vec2 origin = transform.apply({-anchor.x * contentSize.width, -anchor.y * contentSize.height});
     transform.tx = origin.x;
     transform.ty = origin.y;
     return transform;

@@ -45,7 +45,9 @@ protected:
     void draw(Renderer& renderer, const Transform& transform, const Paint& paint) override;
 
 private:
-    float percent = 100;
+    static constexpr float FULL = 100;
+
+    float percent = FULL;
 };
 
 } // namespace engine

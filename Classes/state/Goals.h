@@ -33,10 +33,11 @@ struct tagGoalInfo {
 };
 
 constexpr int LEVEL_GOAL_COUNT = 75;
+constexpr int FIRST_DAILY_CHALLENGE_LEVEL = 9;
 
 /// Three goals for each of the first levels.
 extern std::array<tagGoalInfo, LEVEL_GOAL_COUNT> g_GoalList;
-/// The goals of the daily challenge: five rows a level, from level 9. It holds one empty goal so far.
+/// The goals of the daily challenge: five rows a level, from its first level. It holds one empty goal so far.
 extern std::array<tagGoalInfo, 1> g_DailyGoalList;
 
 /// An entry of today's challenge.

@@ -94,7 +94,7 @@ public:
     /// The reward for rating this version of the game was taken.
     bool isGotFreeMagic() const;
 
-    // Saving.cpp and SavedKeys.cpp
+    // Saving.cpp, with the keys in SavedKeys.cpp and the time away in CatchUp.cpp
     /// Writes the save file and has it uploaded. It does nothing until the state has been loaded once.
     void saveState();
     /// Replaces every saved field with what the save holds, then catches up the time since that save.
@@ -213,9 +213,19 @@ private:
     void initMushroomSpinningItems();
     void initMushroomChest();
     void initCoinPacks();
+    void initChestPrizes();
     void initSales();
     void initCharacters();
     void initIncentInvite();
+
+    struct LevelCounts {
+        std::span<int> played;
+        std::span<int> won;
+    };
+    LevelCounts levelCounts();
+    /// How many levels the current map keeps stars for.
+    int starLevelCount() const;
+    int bestRegularStars(int level) const;
 
     void checkAchievements(AchievementType type, int value);
 

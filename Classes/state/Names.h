@@ -21,6 +21,8 @@ extern const std::array<std::string, 8> STR_COLORS;
 extern const std::array<std::string, 12> STR_TYPES;
 extern const std::array<std::string, 6> STR_ACTIONS;
 
+inline constexpr const char* TICKET_IMAGE = "Image/mushroom/items/ticket1.png";
+
 /// A prize of the wheels, as their list of prizes shows it.
 struct tagSpinItemDescription {
     std::string name;

@@ -88,7 +88,10 @@ bool LCommon::loadLevelData(int id, const std::string& fileName) {
 void LCommon::receivedLevelInfo(const std::string& text, int id) {
     const bool isBossBattle = mapMode == MapMode::BossBattle;
     const std::vector<std::string> fields = splitString(text, "|");
-    if (fields.size() <= (isBossBattle ? NUMBER : LEVEL_NAME) || !levelTableOfId(id).hasId(id)) {
+    // A boss's level goes into BOSS_LEVEL_SLOT whatever its id.
+    const bool isUsable =
+        isBossBattle ? fields.size() > NUMBER : fields.size() > LEVEL_NAME && levelTableOfId(id).hasId(id);
+    if (!isUsable) {
         reportUnusableAnswer(listener(), text, id);
         return;
     }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Texture;
-}
 
 /// The bytes of a picture file; empty while the picture has been asked for but has not arrived.
 using PictureBytes = std::vector<std::uint8_t>;
@@ -31,7 +27,7 @@ bool compScore(const tagFriendInfo* a, const tagFriendInfo* b);
 struct tagFBFriend {
     std::string id;
     std::string name;
-    engine::Weak<engine::Texture> photo;
+    engine::Ref<engine::Texture> photo;
 };
 
 /// A life that a friend asks for or has sent.

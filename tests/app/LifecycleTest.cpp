@@ -1,0 +1,139 @@
+#include "app/BubbleMetrics.h"
+#include "engine/core/Clock.h"
+#include "tests/app/AppTest.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+class Lifecycle : public LaunchTest {
+protected:
+    void start() {
+        bridge::answer(Answer::InitialSettings, "[]", 1);
+        runFor(0.3f);
+    }
+};
+
+struct RecordingAttribution : Attribution {
+    void start(const std::string& token, Environment) override { calls.push_back("start " + token); }
+    void pause() override { calls.emplace_back("pause"); }
+    void resume() override { calls.emplace_back("resume"); }
+    void trackEvent(const std::string& token) override { calls.push_back(token); }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(Lifecycle, FirstLaunchWaitsForTheSettingsThenRegistersAndCreatesAUser) {
+    app.applicationDidFinishLaunching();
+    runFor(1);
+    EXPECT_THAT(takeSentIds(), ElementsAre(304, 305, 310));
+    EXPECT_FALSE(screen);
+
+    start();
+    EXPECT_TRUE(screen);
+    EXPECT_THAT(takeSentIds(), ElementsAre(275, 250, 279, 296, 289));
+    runFor(6);
+    EXPECT_FLOAT_EQ(gameState().runTimeSpent, 6);
+}
+
+TEST_F(Lifecycle, AReturningPlayerIsLookedUpAndReportsTheTimeAway) {
+    gameState().loadState();
+    gameState().checkFirstRun();
+    bridge::answer(Answer::UserId, "u1");
+    app.applicationDidEnterBackground();
+    app.applicationWillEnterForeground();
+    clock::advance(4 * ONEHOUR);
+    sent.clear();
+
+    start();
+    EXPECT_THAT(
+        sent, ElementsAre(Sent{Request::TrackChurn, "Churn^Days since last login|4^3 days missing|1"
+                                                    "^7 days missing|0^14 days missing|0^30 days missing|0"},
+                          Sent{Request::Notifications}, Sent{Request::UserInfo}));
+}
+
+TEST_F(Lifecycle, TheGameStartsOnceHoweverOftenTheSettingsCome) {
+    bridge::answer(Answer::InitialSettings, "[]", 1);
+    start();
+    const RecordingScreen* first = screen;
+    start();
+    EXPECT_EQ(screen.get(), first);
+    EXPECT_EQ(gameState().numberofSession, 1);
+}
+
+TEST_F(Lifecycle, WithoutSettingsThePlayerIsToldAndNothingStarts) {
+    bridge::answer(Answer::InitialSettings, "[]", 0);
+    runFor(1);
+    EXPECT_FALSE(screen);
+    EXPECT_THAT(sent,
+                ElementsAre(Sent{Request::ShowMessage, "Please keep your device online and restart game."}));
+}
+
+TEST_F(Lifecycle, LateCharacterDetailsKeepTheFirstQuests) {
+    const auto descriptions = [] {
+        std::string all;
+        for (const tagQuest& quest : g_QuestsList)
+            all += LCommon::getQuestDescription(quest);
+        return all;
+    };
+    start();
+    const std::string drawn = descriptions();
+    ASSERT_NE(drawn, "");
+    bridge::answer(Answer::CharacterDetails, "[]", 1);
+    EXPECT_EQ(descriptions(), drawn);
+}
+
+TEST_F(Lifecycle, BackgroundSavesAndStopsAndForegroundReloads) {
+    start();
+    gameState().magicCount = 77;
+    sent.clear();
+    app.applicationDidEnterBackground();
+    EXPECT_THAT(takeSentIds(), ElementsAre(278, 250));
+    EXPECT_FALSE(Director::instance().isAnimating());
+
+    gameState().magicCount = 1;
+    app.applicationWillEnterForeground();
+    EXPECT_EQ(gameState().magicCount, 77);
+    EXPECT_TRUE(Director::instance().isAnimating());
+}
+
+TEST_F(Lifecycle, TheAttributionServiceFollowsTheApplication) {
+    RecordingAttribution service;
+    app.setAttribution(service);
+    app.applicationDidFinishLaunching();
+    app.sendMixpanelEventTutorial("Tutorial");
+    app.sendMixpanelEventIAP("Buy_IAP");
+    app.applicationDidEnterBackground();
+    app.applicationWillEnterForeground();
+    EXPECT_THAT(service.calls, ElementsAre(HasSubstr("start "), "u7rkdm", "e3wjny", "pause", "resume"));
+}
+
+TEST_F(Lifecycle, ScreenMetricsFollowTheFrameAndTheBanner) {
+    struct Case {
+        Size frame;
+        bool isAdFree;
+        float height, bubbleSize, speed, dialogScale, backgroundScale;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, true, 1365.33f, 67, 1600, 1.2f, 1.333f},
+        {{768, 1024}, false, 934, 46.9f, 1094.53f, 1, 1},
+        {{3840, 5632}, true, 1126.4f, 67, 1320, 1, 1.1f}, // The shortest screen that counts as tall.
+    };
+    bridge::answer(Answer::BannerHeight, "", 90);
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.frame.height);
+        Director::instance().setFrameSize(expected.frame);
+        gameState().isRemoveAds = expected.isAdFree;
+        app.setScreenValues();
+        EXPECT_NEAR(SC_HEIGHT, expected.height, 0.01);
+        EXPECT_EQ(Director::instance().getDesignSize().height, SC_HEIGHT);
+        EXPECT_EQ(BUBBLE_SIZE, expected.bubbleSize);
+        EXPECT_NEAR(BUBBLE_SPEED, expected.speed, 0.01);
+        EXPECT_EQ(SC_DLG_SCALE, expected.dialogScale);
+        EXPECT_NEAR(SC_BG_SCALE, expected.backgroundScale, 0.001);
+    }
+    bridge::answer(Answer::BannerHeight, "", 0);
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/CBaseLayer.h"
+
+/// The first screen of every launch. It sends the requests that the map needs early, loads the metadata and
+/// the bubbles' animations, and fades to the regular map without waiting for any answer.
+class CSplashScene : public CBaseLayer {
+public:
+    static engine::Ref<engine::Scene> scene();
+    /// The start screen while it is on stage, else null.
+    static CSplashScene* getInstance() { return instance; }
+
+    CSplashScene();
+
+    void onEnter() override;
+    void onExit() override;
+    void onProcEvent(SceneEvent event, int value, const std::string& text) override;
+
+private:
+    void loadGameData();
+    void transitScene();
+    void showLoadingProc() { showIndicator(); }
+
+    static inline CSplashScene* instance = nullptr;
+
+    engine::Node* const background;
+    engine::Node* const splash;
+    bool hasReloaded = false;
+};

@@ -9,7 +9,7 @@ namespace {
 
 /// The row of a table, or an empty one for an index outside it.
 template <class Table>
-Table::value_type rowOrEmpty(const Table& table, int index) {
+typename Table::value_type rowOrEmpty(const Table& table, int index) {
     return index >= 0 && index < std::ssize(table) ? table[index] : typename Table::value_type{};
 }
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Font.h"
 
 #include <charconv>
-#include <ranges>
+#include <sstream>
 #include <unordered_map>
 
 namespace engine {
@@ -59,8 +59,8 @@ Ref<Font> readBitmapFont(std::string_view path) {
     int lineHeight = 0;
     int charactersLeft = 0;
     Ref<BitmapFont> font;
-    for (const auto piece : std::views::split(*file, '\n')) {
-        const std::string_view line(piece.begin(), piece.end());
+    std::istringstream lines(*file);
+    for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("common ")) {
             lineHeight = number(line, "lineHeight");
         } else if (const auto name = field(line, "file");

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ranges>
 
 namespace engine {
 namespace {
@@ -52,8 +51,8 @@ Json WidgetDescription::operator[](std::string_view key) const {
 
 std::vector<Json> WidgetDescription::children() const {
     std::vector<Json> all;
-    for (const Json& layer : layers | std::views::reverse)
-        all.insert(all.end(), layer["children"].items().begin(), layer["children"].items().end());
+    for (const Json& layer : layers)
+        all.insert(all.begin(), layer["children"].items().begin(), layer["children"].items().end());
     return all;
 }
 

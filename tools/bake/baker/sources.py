@@ -11,7 +11,7 @@ import sounds
 from .job import BakeError, Job, copy_job, digest, svg_job
 from .output import Output
 
-MIRRORED_FOLDERS = ("Image", "map", "Languages", "services")
+MIRRORED_FOLDERS = ("Image", "engine", "map", "Languages", "services")
 ART_FOLDER = "art"
 SOUND_FOLDER = "Sounds"
 

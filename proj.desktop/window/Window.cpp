@@ -1,0 +1,113 @@
+#include "proj.desktop/window/Window.h"
+
+#include "engine/scene/Director.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <stdexcept>
+
+using namespace engine;
+
+namespace {
+
+constexpr Size PREFERRED_SIZE{720, 1280};
+/// Leaves room for the title bar.
+constexpr float SHARE_OF_DISPLAY = 0.92f;
+constexpr int SMALLEST_SIDE = 120;
+constexpr int STENCIL_BITS = 8;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+void startVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("cannot open the display");
+}
+
+Size sizeThatFits() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return PREFERRED_SIZE;
+    const float room = std::min(static_cast<float>(usable.w) / PREFERRED_SIZE.width,
+                                static_cast<float>(usable.h) / PREFERRED_SIZE.height);
+    return PREFERRED_SIZE * std::min(1.0f, room * SHARE_OF_DISPLAY);
+}
+
+} // namespace
+
+Window::Window(const char* title, std::optional<Size> size) {
+    startVideo();
+    // With no display SDL falls back on a driver that shows nothing; only someone who asked for it wants
+    // that.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+        throw std::runtime_error("cannot open the display (neither X11 nor Wayland answers)");
+    open(title, size.value_or(sizeThatFits()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIDE, SMALLEST_SIDE);
+}
+
+Window::Window(Size size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    startVideo();
+    open("", size, SDL_WINDOW_HIDDEN);
+}
+
+void Window::open(const char* title, Size size, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, CHAR_BIT);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, STENCIL_BITS);
+
+    window = {SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height),
+                               flags | SDL_WINDOW_OPENGL),
+              SDL_DestroyWindow};
+    if (window)
+        context = {SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext};
+    if (!context)
+        fail("cannot open an OpenGL ES 2 window");
+    Director::instance().setFrameSize(pixelSize());
+    Director::instance().startRendering();
+}
+
+Size Window::pixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window.get(), &width, &height);
+    return {std::max(1, width), std::max(1, height)};
+}
+
+float Window::pixelDensity() const {
+    int width = 0;
+    SDL_GetWindowSize(window.get(), &width, nullptr);
+    return pixelSize().width / static_cast<float>(std::max(1, width));
+}
+
+void Window::setIcon(Image icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.width, icon.height, sizeof(Pixel) * CHAR_BIT,
+        icon.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+std::optional<Size> parseSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) != 2 ||
+        std::min(width, height) < SMALLEST_SIDE || std::max(width, height) > Image::MAX_SIDE)
+        return std::nullopt;
+    return Size{width, height};
+}

@@ -62,6 +62,7 @@ enum RewardSource : int {
     SOURCE_MUSHROOM_HUT,
     SOURCE_GAME_PLAY,
     SOURCE_SOCIAL_LOGIN,
+    SOURCE_GIFT,
 };
 
 /// The items of the items-won history. Values 1 to 9 are the BOOST_TYPEs.

@@ -26,8 +26,8 @@ struct Stretch {
 /// One stretch a world, but for the last world, which is on the second image.
 constexpr std::array<Stretch, WORLD_COUNT - 1> FIRST_IMAGE_ROAD{{
     {{280, 66}, 4},
-    {{170, WORLD_MAP_BOTTOM[1] + 100}, 4},
-    {{180, WORLD_MAP_BOTTOM[2] + 100}, 4},
+    {{162, WORLD_MAP_BOTTOM[1] + 150}, 4},
+    {{180, WORLD_MAP_BOTTOM[2] + 130}, 4},
     {{165, WORLD_MAP_BOTTOM[3] + 100}, 4},
     {{185, WORLD_MAP_BOTTOM[4] + 100}, 4},
     {{170, WORLD_MAP_BOTTOM[5] + 100}, 4},
@@ -49,9 +49,21 @@ constexpr Vec2 VIP_FIRST_LEVELS[] = {{402, 284}, {300, 358}, {435, 380}, {537, 4
 constexpr Stretch VIP_ROAD{{528, 525}, 43};
 constexpr Vec2 VIP_LAST_LEVELS[] = {{100, 14615}, {143, 14717}, {243, 14783}, {358, 14820}, {452, 14885}};
 
-constexpr Vec2 HALLOWEEN_LEVELS[] = {{390, 205}, {250, 255}, {275, 365}, {415, 360}, {515, 425}, {360, 490}, {455, 575}, {430, 700}, {280, 720}, {250, 830}, {390, 850}, {540, 855}, {595, 985}, {450, 1065}, {285, 1140}, {335, 1270}, {470, 1375}, {355, 1505}, {155, 1600}, {220, 1720}, {210, 1845}, {385, 1860}, {480, 1940}, {340, 2020}, {205, 2095}, {240, 2230}, {425, 2225}, {580, 2260}, {560, 2395}, {480, 2525}, {600, 2610}};
-constexpr Vec2 XMAS_LEVELS[] = {{319, 214}, {461, 295}, {322, 364}, {185, 423}, {333, 482}, {267, 603}, {345, 723}, {506, 771}, {371, 855}, {206, 874}, {171, 1000}, {313, 1076}, {478, 1127}, {445, 1259}, {321, 1340}, {346, 1476}, {422, 1603}, {571, 1690}, {509, 1801}, {345, 1832}, {415, 1938}, {587, 1943}, {678, 2060}, {552, 2155}, {371, 2194}, {396, 2344}, {522, 2425}, {456, 2549}, {285, 2588}, {109, 2597}};
-constexpr Vec2 VALENTINE_LEVELS[] = {{380, 315}, {258, 355}, {275, 450}, {415, 455}, {530, 525}, {380, 580}, {450, 675}, {430, 800}, {280, 820}, {240, 930}, {390, 955}, {540, 970}, {575, 1085}, {450, 1170}, {235, 1240}, {285, 1370}, {420, 1475}, {340, 1625}, {230, 1820}, {45, 1850}, {185, 1940}, {320, 2040}, {140, 2100}, {45, 2195}, {125, 2315}, {280, 2295}, {425, 2325}, {380, 2495}, {360, 2640}, {550, 2665}};
+constexpr Vec2 HALLOWEEN_LEVELS[] = {
+    {390, 205},  {250, 255},  {275, 365},  {415, 360},  {515, 425},  {360, 490},  {455, 575},  {430, 700},
+    {280, 720},  {250, 830},  {390, 850},  {540, 855},  {595, 985},  {450, 1065}, {285, 1140}, {335, 1270},
+    {470, 1375}, {355, 1505}, {155, 1600}, {220, 1720}, {210, 1845}, {385, 1860}, {480, 1940}, {340, 2020},
+    {205, 2095}, {240, 2230}, {425, 2225}, {580, 2260}, {560, 2395}, {480, 2525}, {600, 2610}};
+constexpr Vec2 XMAS_LEVELS[] = {{319, 214},  {461, 295},  {322, 364},  {185, 423},  {333, 482},  {267, 603},
+                                {345, 723},  {506, 771},  {371, 855},  {206, 874},  {171, 1000}, {313, 1076},
+                                {478, 1127}, {445, 1259}, {321, 1340}, {346, 1476}, {422, 1603}, {571, 1690},
+                                {509, 1801}, {345, 1832}, {415, 1938}, {587, 1943}, {678, 2060}, {552, 2155},
+                                {371, 2194}, {396, 2344}, {522, 2425}, {456, 2549}, {285, 2588}, {109, 2597}};
+constexpr Vec2 VALENTINE_LEVELS[] = {
+    {380, 315},  {258, 355},  {275, 450},  {415, 455},  {530, 525},  {380, 580},  {450, 675},  {430, 800},
+    {280, 820},  {240, 930},  {390, 955},  {540, 970},  {575, 1085}, {450, 1170}, {235, 1240}, {285, 1370},
+    {420, 1475}, {340, 1625}, {230, 1820}, {45, 1850},  {185, 1940}, {320, 2040}, {140, 2100}, {45, 2195},
+    {125, 2315}, {280, 2295}, {425, 2325}, {380, 2495}, {360, 2640}, {550, 2665}};
 
 /// The road as a fine line of points, easing from bend to bend.
 std::vector<Vec2> traceRoad(const Stretch& stretch, Vec2 end) {
@@ -110,7 +122,8 @@ void placeAnchors(std::span<LevelPosRow> rows) {
     const int count = static_cast<int>(rows.size());
     for (int level = 0; level < count; ++level) {
         std::vector<Vec2> taken;
-        for (int other = std::max(level - NEIGHBOUR_REACH, 0); other <= level + NEIGHBOUR_REACH && other < count; ++other) {
+        for (int other = std::max(level - NEIGHBOUR_REACH, 0);
+             other <= level + NEIGHBOUR_REACH && other < count; ++other) {
             if (other != level)
                 taken.push_back(rows[other][0]);
         }
@@ -161,9 +174,11 @@ Vec2 buttonOf(std::span<const LevelPosRow> rows, int index) {
 
 const std::array<LevelPosRow, REGULAR_LEVEL_COUNT> LEVEL_POS = regularRows();
 const std::array<LevelPosRow, VIP_WORLDS_LEVEL> VIP_LEVEL_POS = vipRows();
-const std::array<LevelPosRow, HALLOWEEN_WORLDS_LEVEL> HALLOWEEN_LEVEL_POS = rowsOf<HALLOWEEN_WORLDS_LEVEL>(HALLOWEEN_LEVELS);
+const std::array<LevelPosRow, HALLOWEEN_WORLDS_LEVEL> HALLOWEEN_LEVEL_POS =
+    rowsOf<HALLOWEEN_WORLDS_LEVEL>(HALLOWEEN_LEVELS);
 const std::array<LevelPosRow, XMAS_WORLDS_LEVEL> XMAS_LEVEL_POS = rowsOf<XMAS_WORLDS_LEVEL>(XMAS_LEVELS);
-const std::array<LevelPosRow, VALENTINE_WORLDS_LEVEL> VALENTINE_LEVEL_POS = rowsOf<VALENTINE_WORLDS_LEVEL>(VALENTINE_LEVELS);
+const std::array<LevelPosRow, VALENTINE_WORLDS_LEVEL> VALENTINE_LEVEL_POS =
+    rowsOf<VALENTINE_WORLDS_LEVEL>(VALENTINE_LEVELS);
 
 Vec2 getLevelPos(int index) {
     return buttonOf(LEVEL_POS, index);

@@ -97,28 +97,28 @@ TEST_F(Saving, StoredKeysKeepTheirNamesAndEncodings) {
 }
 
 // Two keys that shared a field, or a key that is not read back, would lose the one value that differs.
-TEST_F(Saving, EveryKeySurvivesALoadAndASave) {
+// The long texts (lists and stamps) are left to the tests around this one.
+TEST_F(Saving, EveryNumberSurvivesALoadAndASave) {
     state().refreshQuests();
     state().saveState();
     const Dictionary original = Dictionary::parse(state().getSavedData()).value();
     // Loading rightly replaces these: they follow from the clock, or from other keys.
-    const std::array derived{"gameLastActiveTime", "jackpotSec", "curChara", "isTriggerDailyBonus"};
+    const std::array derived{"gameLastActiveTime", "jackpotSec", "curChara", "isTriggerDailyBonus",
+                             "vipSilverUpgradedTime"};
 
     for (const auto& [key, entry] : original.entries()) {
         if (std::ranges::count(derived, key) || entry.text.empty() || entry.text.size() > 9)
             continue;
-        std::string changed = entry.text;
-        changed[0] = changed[0] == '1' ? '2' : '1';
-        if (entry.text == "1" && key != "spinCount" && !key.starts_with("local"))
-            changed = "0";
+        const int stored = textToInt(entry.text);
+        const int changed = stored == 1 ? 0 : stored + 1;
         Dictionary edited = original;
-        edited.set(key, changed);
+        edited.set(key, toString(changed));
         ASSERT_TRUE(files::write(saveFile, edited.serialize()));
 
         freshGameState();
         store().setStringForKey(key, "stale");
         state().saveState();
-        EXPECT_EQ(store().getIntegerForKey(key), textToInt(changed)) << key;
+        EXPECT_EQ(store().getIntegerForKey(key), changed) << key;
     }
 }
 
@@ -215,8 +215,10 @@ TEST_F(Saving, WildValuesAreBroughtIntoRange) {
         EXPECT_THAT(state().curChara, testing::AnyOf(CHARA_KALI, CHARA_CUPID));
         EXPECT_LE(state().unlockLevelInfos[0].invitedIds.size(), 100u);
         EXPECT_GE(MAX_LIVE, 1);
-        EXPECT_THAT(state().liveRefillSecLeft, testing::AllOf(testing::Ge(0), testing::Le(LIVE_REFILL_PERIOD)));
-        EXPECT_EQ(LCommon::getQuestDescription(g_QuestsList[0]), isHigh ? "Win 5 levels with Momo" : "Win 5 levels with Kali");
+        EXPECT_THAT(state().liveRefillSecLeft,
+                    testing::AllOf(testing::Ge(0), testing::Le(LIVE_REFILL_PERIOD)));
+        EXPECT_EQ(LCommon::getQuestDescription(g_QuestsList[0]),
+                  isHigh ? "Win 5 levels with Momo" : "Win 5 levels with Kali");
 
         tick(2);
         state().refreshQuests();

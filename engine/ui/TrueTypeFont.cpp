@@ -124,6 +124,7 @@ private:
         int top = 0;
         select(size, 0);
         TTF_GlyphMetrics32(face.get(), code, &left, &right, &bottom, &top, nullptr);
+        const int ascent = std::max(TTF_FontAscent(face.get()), top);
         select(size, edge);
         const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
             TTF_RenderGlyph32_Blended(face.get(), code, {OPAQUE, OPAQUE, OPAQUE, OPAQUE}), SDL_FreeSurface);
@@ -135,7 +136,6 @@ private:
             return {};
 
         // The surface starts at the pen, or at the glyph if that reaches further left or up, less the edge.
-        const int ascent = std::max(TTF_FontAscent(face.get()), top);
         const Vec2 corner{std::min(left, 0) - edge + inked.x, ascent + edge - inked.y - inked.h};
         const float toUnits = 1 / static_cast<float>(size);
         Glyph made = glyphPages.add(picture);

@@ -44,7 +44,7 @@ struct Landing {
 };
 
 /// Why a bubble pops, which decides how that looks and whether it is counted.
-enum class PopCause { Ordinary, Candy, Detonation, DynamiteRow, Nuke, Rainbow, Fireball };
+enum class PopCause { Ordinary, Detonation, DynamiteRow, Nuke, Rainbow, Fireball };
 
 struct Pop {
     CBubble* bubble = nullptr;
@@ -65,14 +65,14 @@ struct stBubbleBack {
     engine::Vec2 position;
     int cellIndex = NO_CELL;
     int beeLeader = NO_BEE;
-    int friendNumber = 0;
+    /// It had melted since the shot left, and comes back frozen.
+    bool wasIce = false;
     /// False for the last shot itself, and for a shot that had taken a spike's place.
     bool comesBack = true;
     /// The zombie's penalty was paid.
     bool costShots = false;
-    /// Where it was counted, if it was, and as what.
+    /// Where it was counted, if it was.
     BubbleCounts* counts = nullptr;
-    Piece countedAs;
     /// The bubble on its way out, and the friend that it set free.
     engine::Weak<engine::Node> leaving;
     engine::Weak<engine::Node> node;

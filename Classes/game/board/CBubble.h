@@ -58,7 +58,14 @@ public:
     bool isSmallSpike() const { return type == BubbleType::Spike && !spikeBig; }
     bool isBigSpike() const { return type == BubbleType::Spike && spikeBig; }
     bool inBeeGroup() const { return beeLeader != NO_BEE; }
+    /// A bee or a piece of a mow, which no blast or beam harms.
+    bool isCreature() const { return type == BubbleType::Bee || type == BubbleType::Mow; }
+    /// One of the ordinary coloured bubbles, which candies and rainbow shots may pick.
+    bool isPickable() const;
+    /// A mow's centre and its six parts.
+    std::vector<CBubble*> wholeMow();
 
+    bool hasNeighbor() const;
     bool isNeighbor(const CBubble* other) const;
     /// Links two bubbles both ways, unless either has six links already.
     void addNeighbor(CBubble* other);
@@ -84,7 +91,7 @@ public:
     int beeLeader = NO_BEE;
 
     Link mowCenter;
-    Links mowParts;
+    std::vector<Link> mowParts;
     /// The mow creature sits on this centre, or is on its way there.
     bool isMowTarget = false;
     /// The colour that a sleeping mow takes when the creature wakes it.

@@ -26,6 +26,8 @@ public:
     ~CBubbleLayer() override;
 
     // CBubbleLayer.cpp
+    /// The room left and right of the grid.
+    static float margin();
     /// Both in the screen's coordinates.
     void setStartPos(engine::Vec2 point) { startPos = point; }
     void setNextBubblePos(engine::Vec2 point) { nextBubblePos = point; }
@@ -41,11 +43,11 @@ public:
     int getTotalVal(BubbleType type, BubbleColor shade, bool popped) const;
     /// The developers' report of what popped and dropped.
     std::string getBubbleAnal() const;
-    void onEnter() override;
     void onExit() override;
 
     // Loading.cpp
     /// Loads the current level of the current map. False, with the reason logged, when it is unusable.
+    /// A board plays one level only.
     bool startGame();
     /// Play goes on with that many shots.
     void continueGame(int shots);
@@ -128,23 +130,31 @@ public:
     std::optional<engine::Rect> popBounds;
 
 private:
-    enum ZOrder { RESTING_Z, RAISED_Z, LASER_Z, EFFECT_Z, FALLING_Z, CREATURE_Z, AIM_Z };
+    enum ZOrder { CEILING_Z, RESTING_Z, RAISED_Z, LASER_Z, EFFECT_Z, FALLING_Z, CREATURE_Z, AIM_Z };
 
     // CBubbleLayer.cpp
     engine::Vec2 toBoard(engine::Vec2 onScreen) const { return onScreen + engine::Vec2(0, getLayerDiff()); }
     engine::Vec2 toScreen(engine::Vec2 onBoard) const { return onBoard - engine::Vec2(0, getLayerDiff()); }
+    /// No aim or shot is possible.
+    bool isBusy() const { return isMoving || isShotInFlight(); }
     BubbleList findAll(const std::function<bool(const CBubble&)>& wanted) const;
+    BubbleList findAll(BubbleType type) const;
     void addToBoard(CBubble* bubble);
     void linkAround(CBubble& bubble);
     void setNewBubbleIndex(CBubble& bubble) const;
+    /// The bubble stays a child. A spike whose place it had taken comes back.
     void removeBubbleFromList(CBubble& bubble);
     void bringBubble(CBubble* bubble);
     void clearBubbleCheck();
     void updateRemainCount(int change);
     void addScore(const CBubble& bubble, float factor);
+    void playOver(const Node& bubble, const engine::Ref<engine::Animation>& animation, float wait = 0);
+    /// Makes a bubble that is not on the board vanish, without points.
+    void burst(CBubble& bubble);
 
     // Loading.cpp
     void loadStageData();
+    void loadArt(const std::vector<Piece>& pieces);
     void placePieces(const std::vector<Piece>& pieces);
     void addCeilingDots();
     void startGamePlay(bool intro);
@@ -153,12 +163,12 @@ private:
     bool isInAimBand(const engine::Touch& touch) const;
     void aimAt(engine::Vec2 point);
     void updateTargetMove();
-    void showAimLayer(bool shown);
+    void hideAimLayer();
 
     // Flight.cpp
     void updateAngle();
     void advanceShot(float dt);
-    bool moveShotTo(engine::Vec2 point);
+    void moveShotTo(engine::Vec2 point);
     void reachSegmentEnd();
     engine::Ref<CBubble> endFlight();
     void loseShot();
@@ -167,23 +177,26 @@ private:
 
     // Landing.cpp
     void finishedMoving();
+    void placeShot(CBubble& shot, const Landing& landing);
     void processNeighborForBounce(CBubble& shot);
     void processMiss(CBubble& shot);
 
     // Matching.cpp
+    /// Empty for a miss.
     PopList findPops(CBubble& shot);
     void findGroupPops(CBubble& shot, PopList& pops);
-    void processNeighbor(const CBubble& from, BubbleColor shade, bool isShot, PopList& pops);
-    void touchMow(CBubble& center, BubbleColor shade, PopList& pops);
+    void processNeighbor(const CBubble& shot, PopList& pops);
     void addCandyPops(BubbleColor shade, int candies, PopList& pops);
-    void addDynamitePops(CBubble& dynamite, PopList& pops);
+    void addDynamitePops(const CBubble& dynamite, PopList& pops);
     void findRainbowPops(const CBubble& shot, PopList& pops);
     void findNukePops(const CBubble& shot, PopList& pops);
     void cureZombies();
 
     // Popping.cpp
     void beginPops(float factor);
-    void processExplodeBubble(const PopList& pops, bool noZombiePenalty = false);
+    /// Pops bubbles outside a shot, and runs the checks that follow.
+    void popEach(const BubbleList& doomed);
+    void processExplodeBubble(const PopList& pops);
     void animateExplode(const Pop& pop, float wait, bool costsShots);
     void finishedExplode(CBubble& bubble, bool costsShots);
     void meltIce(const CBubble::Links& around, BubbleColor shade);
@@ -192,10 +205,11 @@ private:
     void updateRemainCountByZombie();
 
     // Drops.cpp
+    /// The seeds and all that is linked to them, which alone are left `visited`.
+    BubbleList findLinked(BubbleList seeds);
     BubbleList getDropBubbleList();
-    void checkBeeBubbleAround(BubbleList& falling) const;
     void procDropBubbles(const BubbleList& falling);
-    engine::ActionRef leapDown(const CBubble& bubble, float heightAboveLauncher) const;
+    engine::ActionRef leapDown(CBubble& bubble, float heightAboveLauncher);
     void collect(CBubble& bubble, float wait, stBubbleBack& record);
     engine::Node* saveFriend(const CBubble& bubble, float wait);
     void saveBee(CBubble& bee);
@@ -203,13 +217,16 @@ private:
 
     // Bees.cpp
     void formBeeGroups();
+    BubbleList getBeeGroup(int bee) const;
+    void checkBeeBubbleAround(BubbleList& falling) const;
     void turnBeeGroup(int bee, engine::Vec2 point);
     void updateBubblesInBeeLevel();
     void finishedBeeRotation();
 
     // Mows.cpp
     bool hasMowGoal() const;
-    void assembleMow(CBubble& center);
+    void assembleMow(CBubble& center, const BubbleList& candidates);
+    void touchMow(CBubble& center, BubbleColor shade, PopList& pops);
     void checkMorBubbleAround(BubbleList& falling) const;
     CBubble* getBubbleWithMor() const;
     CBubble* calcLowestMorPos() const;
@@ -220,12 +237,14 @@ private:
     void morMoveToEnd();
     void finishedMorJump();
     void finishedMorFlying();
+    void seatMowCreature();
     void recallMowCreature();
 
     // Hazards.cpp
+    /// Where a shot on that way meets a lit beam.
     std::optional<engine::Vec2> updateByLaserBeam(engine::Vec2 from, engine::Vec2 to) const;
-    void popBubbleOnSpike(CBubble& spike);
-    void burstOnSpike(CBubble& shot);
+    /// False when none of its shots was left to pop.
+    bool popBubbleOnSpike(CBubble& spike);
 
     // Colors.cpp
     void processRandomColorBubbles();
@@ -243,7 +262,9 @@ private:
     void decideOutcome();
     void endGameSuccess();
     void endGameFail();
-    float animateUnused();
+    /// Returns how many seconds the show lasts.
+    double animateUnused();
+    void addExtraBubblesToPhysicsWorld(CBubble* bubble, float wait);
     void addGameOverBubblesToPhysicsWorld();
     FallingBodies& physicsWorld();
     void updateb2PhysicsWorld(float dt);
@@ -251,12 +272,12 @@ private:
     // Undo.cpp
     void beginUndoStep();
     stBubbleBack& takeOffBoard(CBubble& bubble, BubbleCounts* counts);
+    void restoreBubbles(const std::vector<stBubbleBack>& records);
+    void takeBackRewards(const stBubbleBack& record);
     CBubble* restoreBubble(const stBubbleBack& record);
 
     Grid grid;
     std::vector<engine::Ref<CBubble>> bubbles;
-    BubbleList magnets;
-    BubbleList reverseMagnets;
     BubbleList lasers;
     int spawnBoardSize = 0;
     bool mirrorSheetLoaded = false;

@@ -4,6 +4,11 @@
 
 #include <span>
 
+/// The fewest bubbles of one colour that pop.
+constexpr int MIN_GROUP = 3;
+/// The shots that a popped zombie costs.
+constexpr int ZOMBIE_PENALTY = 3;
+
 /// The points of a bubble, before the multiplier and the group's factor.
 float bubblePoints(BubbleColor color);
 

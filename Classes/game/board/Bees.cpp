@@ -1,0 +1,99 @@
+// The bubbles around a bee form a wheel, which every shot that joins it turns.
+
+#include "game/board/BoardActions.h"
+#include "game/board/CBubbleLayer.h"
+#include "game/board/MowCreature.h"
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+constexpr float BEE_ROTATION_ANGLE = 30;
+constexpr float TURN_SECONDS = 1.5f;
+constexpr float EDGE_CHECK_INTERVAL = 0.1f;
+
+/// A shot pushes the wheel the way it flew when it strikes below the bee, and else by the side it strikes.
+bool turnsClockwise(Vec2 bee, Vec2 point, float flightAngle) {
+    constexpr float UPRIGHT = 1e-4f;
+    const float drift = std::cos(flightAngle);
+    if (point.y < bee.y && std::abs(drift) > UPRIGHT)
+        return drift < 0;
+    return point.x < bee.x;
+}
+
+} // namespace
+
+void CBubbleLayer::formBeeGroups() {
+    for (CBubble* bee : findAll(BubbleType::Bee)) {
+        const int leader = static_cast<int>(bees.size());
+        bees.push_back({GroupFrame{bee->getPosition()}});
+        for (CBubble* member : findLinked({bee})) {
+            if (member == bee || !member->inBeeGroup())
+                member->beeLeader = leader;
+        }
+    }
+}
+
+CBubbleLayer::BubbleList CBubbleLayer::getBeeGroup(int bee) const {
+    return findAll([bee](const CBubble& bubble) { return bubble.beeLeader == bee; });
+}
+
+void CBubbleLayer::checkBeeBubbleAround(BubbleList& falling) const {
+    // A bee holds up all its neighbours, so they can only have gone by popping.
+    for (CBubble* bee : findAll(BubbleType::Bee)) {
+        if (!bee->hasNeighbor())
+            falling.push_back(bee);
+    }
+}
+
+void CBubbleLayer::turnBeeGroup(int bee, Vec2 point) {
+    const auto isThatBee = [bee](const CBubble& bubble) {
+        return bubble.type == BubbleType::Bee && bubble.beeLeader == bee;
+    };
+    if (findAll(isThatBee).empty())
+        return;
+
+    GroupFrame& frame = bees[bee].frame;
+    const float degrees =
+        turnsClockwise(frame.centre, point, flight.angle) ? BEE_ROTATION_ANGLE : -BEE_ROTATION_ANGLE;
+    const auto orbit = [&](Node& node, bool spins) {
+        node.runAction(RotateAroundAction::create(TURN_SECONDS, degrees, frame.centre, spins),
+                       CBubble::ORBIT_ACTION);
+    };
+    for (CBubble* member : getBeeGroup(bee)) {
+        if (member->type != BubbleType::Bee)
+            orbit(*member, false);
+        if (member->coveredSpike)
+            orbit(*member->coveredSpike, true);
+        if (member->isMowTarget && mowCreature->isSeated())
+            orbit(*mowCreature, false);
+    }
+    frame.beeAngle += degrees;
+
+    turningBee = bee;
+    schedule(&CBubbleLayer::updateBubblesInBeeLevel, EDGE_CHECK_INTERVAL);
+    scheduleOnce(&CBubbleLayer::finishedBeeRotation, TURN_SECONDS);
+}
+
+void CBubbleLayer::updateBubblesInBeeLevel() {
+    const BubbleList outside = findAll([this](const CBubble& bubble) {
+        const Vec2 centre = bubble.getPosition();
+        const bool isInView =
+            centre.x >= cameraRect.minX() && centre.x <= cameraRect.maxX() && centre.y >= cameraRect.minY();
+        return !isInView && !bubble.isCreature();
+    });
+    // While the board scrolls, the camera's rectangle is not yet where it will be.
+    if (outside.empty() || isMoving)
+        return;
+    beginPops(1);
+    popEach(outside);
+}
+
+void CBubbleLayer::finishedBeeRotation() {
+    turningBee = NO_BEE;
+    unschedule(&CBubbleLayer::updateBubblesInBeeLevel);
+    unschedule(&CBubbleLayer::finishedBeeRotation);
+    seatMowCreature();
+}

@@ -1,0 +1,140 @@
+// A shot comes to rest: its cell, its links, the jolt it gives, and whether it was a hit or a miss.
+
+#include "game/board/BubbleArt.h"
+#include "game/board/CBubbleLayer.h"
+#include "state/PlaneGeometry.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+/// A small spike catches a shot that stops within this many cells of it.
+constexpr float SPIKE_REACH = 0.7f;
+
+// A jolt moves the shot's neighbours by this part of their distance, and fades from ring to ring.
+constexpr float JOLT = 0.16f;
+constexpr float JOLT_DECAY = 0.3f;
+constexpr int JOLT_RINGS = 2;
+constexpr float JOLT_SECONDS_PER_RING = 0.04f;
+
+} // namespace
+
+Landing CBubbleLayer::findLanding(Vec2 point) const {
+    const CBubble* nearest = nullptr;
+    float nearestDistance = grid.size * grid.size;
+    CBubble* spike = nullptr;
+    std::vector<Vec2> taken;
+    taken.reserve(bubbles.size());
+    for (CBubble* bubble : bubbles) {
+        taken.push_back(bubble->getPosition());
+        const float distance = getDistance2(point, taken.back());
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = bubble;
+        }
+        if (bubble->isSmallSpike() && point.distance(taken.back()) <= SPIKE_REACH * grid.size)
+            spike = bubble;
+    }
+
+    if (spike)
+        return {spike->getPosition(), spike->beeLeader, spike};
+    if (nearest && nearest->inBeeGroup())
+        return {grid.snap(point, taken, &bees[nearest->beeLeader].frame), nearest->beeLeader};
+    return {grid.snap(point, taken)};
+}
+
+CBubbleLayer::BubbleList CBubbleLayer::getBubblesAround(Vec2 place) const {
+    return findAll([&](const CBubble& bubble) { return grid.areAdjacent(place, bubble.getPosition()); });
+}
+
+void CBubbleLayer::finishedMoving() {
+    const Ref<CBubble> shot = endFlight();
+    const Landing landing = findLanding(flight.point);
+    pinMode = false;
+    placeShot(*shot, landing);
+    processNeighborForBounce(*shot);
+    const bool isLoose = !shot->hasNeighbor();
+    if (shot->inBeeGroup())
+        turnBeeGroup(shot->beeLeader, flight.point);
+
+    const PopList pops = findPops(*shot);
+    if (pops.empty()) {
+        processMiss(*shot);
+    } else {
+        missStreak = 0;
+        beginPops(calcStreaksPlusVal(static_cast<int>(pops.size())));
+        processExplodeBubble(pops);
+        if (landing.spike)
+            popBubbleOnSpike(*landing.spike);
+    }
+
+    game->onShotLanded(flight.segments > 1);
+    resolveShot(!pops.empty() || isLoose);
+    processRandomColorBubbles();
+}
+
+void CBubbleLayer::placeShot(CBubble& shot, const Landing& landing) {
+    if (landing.spike) {
+        removeBubbleFromList(*landing.spike);
+        landing.spike->stuckBubbles.emplace_back(&shot);
+        shot.coveredSpike = landing.spike;
+    }
+    landingPos = landing.position;
+    shot.glideTo(landingPos);
+    shot.launchPos = landingPos;
+    shot.beeLeader = landing.beeLeader;
+    setNewBubbleIndex(shot);
+    linkAround(shot);
+    addToBoard(&shot);
+    spawnBoardSize = static_cast<int>(bubbles.size());
+    undoStep.landedBubble = &shot;
+}
+
+void CBubbleLayer::processNeighborForBounce(CBubble& shot) {
+    clearBubbleCheck();
+    shot.visited = true;
+    BubbleList ring = {&shot};
+    float strength = JOLT;
+    for (int step = 0; step < JOLT_RINGS; ++step) {
+        BubbleList next;
+        for (const CBubble* pusher : ring) {
+            for (CBubble* pushed : pusher->neighbors) {
+                if (!pushed || pushed->visited || pushed->type == BubbleType::Stone)
+                    continue;
+                pushed->visited = true;
+                pushed->nudge((pushed->getPosition() - pusher->getPosition()) * strength,
+                              step * JOLT_SECONDS_PER_RING);
+                next.push_back(pushed);
+            }
+        }
+        if (step == 0 && !next.empty())
+            playEffect(sounds::BOUNCE);
+        ring = std::move(next);
+        strength *= JOLT_DECAY;
+    }
+}
+
+void CBubbleLayer::processMiss(CBubble& shot) {
+    CBubble* smallSpike = nullptr;
+    bool touchesBigSpike = false;
+    for (CBubble* neighbor : shot.neighbors) {
+        if (neighbor && neighbor->isSmallSpike())
+            smallSpike = neighbor;
+        touchesBigSpike |= neighbor && neighbor->isBigSpike();
+    }
+
+    if (touchesBigSpike) {
+        playEffect(sounds::SPIKE);
+        removeBubbleFromList(shot);
+        burst(shot);
+    } else {
+        if (smallSpike)
+            smallSpike->stuckBubbles.emplace_back(&shot);
+        shot.runBright();
+    }
+
+    game->setMultiplier(multiplierAfterMiss(game->getMultiplier(), missStreak++));
+    game->animateMultiplier();
+}

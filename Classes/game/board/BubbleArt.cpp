@@ -1,6 +1,6 @@
 #include "game/board/BubbleArt.h"
 
-#include "app/AppShell.h"
+#include "app/Device.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "framework/AnimationCache.h"
@@ -113,8 +113,8 @@ void loadBubbleSheets() {
         popAnimation(color);
     }
     using namespace clips;
-    for (const Clip& clip : {SHINE, BOMB_CENTER, BOMB_SIDE, ZOMBIE_POP, RAINBOW_POP, DIFFUSION, SPIKE_TO_SMALL,
-                             SPIKE_TO_BIG, FIREBALL, BURN})
+    for (const Clip& clip : {SHINE, BOMB_CENTER, BOMB_SIDE, ZOMBIE_POP, RAINBOW_POP, DIFFUSION,
+                             SPIKE_TO_SMALL, SPIKE_TO_BIG, FIREBALL, BURN})
         clip.load();
     if (!IS_LOWMEMORY)
         loadOrnaments();

@@ -1,6 +1,6 @@
 // What a bubble carries and does by itself: overlays, the idle shine, a laser's beam and a spike's cycle.
 
-#include "app/AppShell.h"
+#include "app/Device.h"
 #include "engine/action/Actions.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/Format.h"
@@ -95,11 +95,11 @@ void CBubble::addBeeOverlay() {
     bee->playWithIndex(0);
 }
 
-void CBubble::showNumberedFriend(bool awake) {
-    const char* still = awake ? "Image/bubbles/w10_awake_normal.png" : "Image/bubbles/w10_sleep_normal.png";
-    const Clip& clip = awake ? clips::FRIEND_AWAKE : clips::FRIEND_ASLEEP;
+void CBubble::showNumberedFriend(bool isAwake) {
+    const char* still = isAwake ? "Image/bubbles/w10_awake_normal.png" : "Image/bubbles/w10_sleep_normal.png";
+    const Clip& clip = isAwake ? clips::FRIEND_AWAKE : clips::FRIEND_ASLEEP;
     addOverlay(*this, IS_LOWMEMORY ? make<Sprite>(still) : loopingSprite(clip),
-               awake ? "awake_anim" : "sleep_anim");
+               isAwake ? "awake_anim" : "sleep_anim");
 }
 
 void CBubble::addFriendNumber() {
@@ -146,9 +146,8 @@ void CBubble::addLaserBeam() {
     Sprite* beam = addOverlay(*this, make<Sprite>("Image/bubbles/laser_beam.png"), "laser_beam");
     beam->setPositionY(72);
     beam->setOpacity(0);
-    const ActionRef flash =
-        sequence(fadeTo(0.08f, 50), fadeTo(0.12f, 20), fadeIn(0.4f),
-                 repeat(sequence(fadeTo(0.2f, 180), fadeIn(0.2f)), 2), fadeOut(0.6f));
+    const ActionRef flash = sequence(fadeTo(0.08f, 50), fadeTo(0.12f, 20), fadeIn(0.4f),
+                                     repeat(sequence(fadeTo(0.2f, 180), fadeIn(0.2f)), 2), fadeOut(0.6f));
     beam->runAction(forever(sequence(delay(LASER_OFF_SECONDS), call([this, beam] { startLaserBeam(*beam); }),
                                      flash, call([this] { endLaserBeam(); }))));
 }

@@ -115,7 +115,7 @@ private:
     void addBonusOverlay();
     void addBeeOverlay();
     void addFriendNumber();
-    void showNumberedFriend(bool awake);
+    void showNumberedFriend(bool isAwake);
     void addLaserBeam();
     void startLaserBeam(engine::Node& beam);
     void setLaserBeamPos(engine::Node& beam) const;

@@ -123,8 +123,8 @@ void CBubbleLayer::linkAround(CBubble& bubble) {
 }
 
 void CBubbleLayer::setNewBubbleIndex(CBubble& bubble) const {
-    const Vec2 position = bubble.getPosition();
-    const Vec2 unturned = bubble.inBeeGroup() ? bees[bubble.beeLeader].frame.toGrid(position) : position;
+    const Vec2 centre = bubble.getPosition();
+    const Vec2 unturned = bubble.inBeeGroup() ? bees[bubble.beeLeader].frame.toGrid(centre) : centre;
     const int cell = grid.placeAt(unturned).cell();
     // A bee group keeps its cells when it turns away from them.
     bubble.cellIndex = getBubbleByIndex(cell) ? NO_CELL : cell;

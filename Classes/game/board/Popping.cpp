@@ -1,6 +1,6 @@
 // Bubbles pop: their points, how that looks, the ice they melt and the shots that zombies cost.
 
-#include "app/AppShell.h"
+#include "app/Device.h"
 #include "game/board/BubbleArt.h"
 #include "game/board/CBubbleLayer.h"
 
@@ -85,7 +85,8 @@ void CBubbleLayer::processExplodeBubble(const PopList& pops) {
 
         animateExplode(pop, wait, record.costShots);
         if (bubble.type == BubbleType::Plain)
-            bubble.runAction(sequence(delay(wait), call([this, around, &bubble] { meltIce(around, bubble.color); })));
+            bubble.runAction(
+                sequence(delay(wait), call([this, around, &bubble] { meltIce(around, bubble.color); })));
         collect(bubble, wait, record);
         addScore(bubble, streakFactor);
     }

@@ -40,6 +40,15 @@ enum SceneId : int {
 /// The SceneId that the spin wheel returns to.
 inline int DailySpin_PreviousScreen = SCENE_NONE;
 
+/// Why the transition screen is shown, which decides where it leads.
+enum class SceneTransition { None, SwitchMapImage, FromGame, FromPreGame, ToValentineMap, FromValentineMap };
+
+/// Set just before changing to `ScreenId::Transition`.
+inline SceneTransition g_sceneTransitionType = SceneTransition::None;
+
+/// Cleared before the character selection opens.
+inline bool IS_ANIMAL_SELECTED = false;
+
 /// Makes a plain scene that holds a new screen, as each screen's `scene()` does.
 using SceneFactory = engine::Ref<engine::Scene> (*)();
 

@@ -98,6 +98,9 @@ enum CharacterId : int {
 /// A mushroom hut, and the type of the chest it gives.
 enum HutTier : int { HUT_NONE = -1, HUT_BRONZE, HUT_SILVER, HUT_GOLD };
 
+/// The values of nBMTutoState.
+enum BossTutorialState : int { BOSS_TUTORIAL_NOT_YET, BOSS_TUTORIAL_DUE, BOSS_TUTORIAL_DONE };
+
 /// The index of `value` in a table that has one row per value of its enum.
 template <typename Enum>
 constexpr int toIndex(Enum value) {

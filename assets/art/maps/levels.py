@@ -102,8 +102,9 @@ def build(out):
         page.picture(f"{FOLDER}btn_world2_{suffix}.png", 340, 96, _switch_button("More levels", -90, state))
     page.finish()
 
-    # A slice across the road, which the game tints and lays end to end; the clear rim smooths its sides.
-    out.picture(FOLDER + "road.png", 4, 80, rect(0, 2, 4, 76, WHITE))
+    # A slice across the road, which the game tints and lays end to end; the fading rim smooths its sides.
+    across = linear((0, WHITE, 0), (0.025, WHITE, 1), (0.975, WHITE, 1), (1, WHITE, 0))
+    out.picture(FOLDER + "road.png", 4, 80, rect(0, 0, 4, 80, across))
     _marks(out)
     for name, height in PANE_HEIGHTS.items():
         pane = {"name": "levelPane", "size": ["100%", height]}

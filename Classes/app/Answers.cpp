@@ -4,6 +4,7 @@
 #include "app/LStoreManager.h"
 #include "engine/scene/Director.h"
 #include "state/GameState.h"
+#include "state/SafeMath.h"
 
 using namespace engine;
 
@@ -103,7 +104,7 @@ void AppShell::receivedFromNative(Answer id, const std::string& text, int value)
         return receivedCollectLiveList(text);
     case Answer::LifeRequested:
         if (value != 0) {
-            ++state.requestlifeCount;
+            addSaturating(state.requestlifeCount, 1);
             sendMixpanelEventFriends("Friends");
         }
         return;

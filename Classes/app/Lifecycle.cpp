@@ -5,6 +5,7 @@
 #include "engine/io/UserDefaults.h"
 #include "engine/scene/Director.h"
 #include "state/GameState.h"
+#include "state/SafeMath.h"
 
 #include <utility>
 
@@ -85,7 +86,7 @@ void AppShell::startGame() {
 
     LCommon& state = gameState();
     state.loadState();
-    ++state.numberofSession;
+    addSaturating(state.numberofSession, 1);
     if (state.checkFirstRun()) {
         sendMixpanelEventRegister("Register");
         drawFirstQuests();

@@ -84,6 +84,16 @@ TEST_F(Lifecycle, LateCharacterDetailsKeepTheFirstQuests) {
     EXPECT_EQ(descriptions(), drawn);
 }
 
+TEST_F(Lifecycle, CountersRestoredAtTheirLimitStayThere) {
+    bridge::answer(Answer::RestoredSave,
+                   "<plist><dict><key>numberofSession</key><string>2147483647</string>"
+                   "<key>requestlifeCount</key><string>2147483647</string></dict></plist>");
+    start();
+    bridge::answer(Answer::LifeRequested, "", 1);
+    EXPECT_EQ(gameState().numberofSession, INT32_MAX);
+    EXPECT_EQ(gameState().requestlifeCount, INT32_MAX);
+}
+
 TEST_F(Lifecycle, BackgroundSavesAndStopsAndForegroundReloads) {
     start();
     gameState().magicCount = 77;

@@ -25,7 +25,8 @@ enum class Step {
     Level,
     HutLevel,
     ChangeMap,
-    kMaxValue = ChangeMap,
+    LeaveAndReturn,
+    kMaxValue = LeaveAndReturn,
 };
 
 void takeStep(FuzzedDataProvider& input) {
@@ -61,6 +62,9 @@ void takeStep(FuzzedDataProvider& input) {
     case Step::ChangeMap:
         gameState().mapMode = MapMode{input.ConsumeIntegralInRange(0, toIndex(MapMode::Valentine))};
         return;
+    case Step::LeaveAndReturn:
+        AppShell::app->applicationDidEnterBackground();
+        return AppShell::app->applicationWillEnterForeground();
     }
 }
 
@@ -71,7 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Sandbox sandbox;
     SC_BANNERHEIGHT = 0;
     BareApp game;
-    gameState().loadState();
     game.showScreen();
 
     FuzzedDataProvider input(data, size);
@@ -83,7 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.app.getLevelInfo(-1, false);
     game.app.sendLives();
     game.app.sendMixpanelEventLevelEnd("Level End");
-    game.app.applicationDidEnterBackground();
-    game.app.applicationWillEnterForeground();
+    game.app.sendMixpanelEventSessionEnd("Session end");
     return 0;
 }

@@ -13,8 +13,9 @@ SHEET_SCALE = 1.5
 class Rig:
     """One armature with one sheet and one movement. Every motion repeats a whole number of times in it."""
 
-    def __init__(self, name):
+    def __init__(self, name, origin=(0, 0)):
         self.name = name
+        self.origin = origin
         self.frames = {}
         self.parts = []
         self.tracks = {}
@@ -30,6 +31,8 @@ class Rig:
 
     def add(self, image, x, y, *motions, **settings):
         """Adds a part and returns its name. A motion gives the keys of a part that rests at (x, y)."""
+        if "parent" not in settings:
+            x, y = x - self.origin[0], y - self.origin[1]
         name = f"part{len(self.parts)}"
         self.parts.append({"name": name, "pos": [x, y], **({"image": image} if image else {}), **settings})
         keys = [key for motion in motions for key in motion(x, y, settings.get("scale", 1))]
@@ -57,10 +60,6 @@ def wander(reach_x, reach_y, cycles_x=1, cycles_y=2, phase=0):
     return lambda x, y, _: _sampled(16 * max(cycles_x, cycles_y), lambda fraction: {"pos": [
         round(x + reach_x * _wave(fraction, cycles_x, phase), 1),
         round(y + reach_y * _wave(fraction, cycles_y, phase * 1.7), 1)]})
-
-
-def bob(reach, cycles=6, phase=0):
-    return wander(0, reach, 1, cycles, phase)
 
 
 def sway(degrees, cycles=6, phase=0):

@@ -140,3 +140,14 @@ WORLDS = (MEADOW, SNOWFIELD, DESERT, VOLCANO, BLOSSOM_GARDEN, SPACE, CAVE, JUNGL
           PIRATE_SEA, AIR_MOUNTAINS)
 THEMES = {**{f"w{index}": theme for index, theme in enumerate(WORLDS)},
           "vip": PALACE, "halloween": HALLOWEEN, "xmas": CHRISTMAS, "valentine": VALENTINE}
+
+
+def world_folders(name):
+    """Where the game looks for a theme's pictures. A level past a map's last one counts as a further world."""
+    if name == "valentine":
+        folders = ["valentine_w0"]
+    elif name in ("vip", "halloween", "xmas"):
+        folders = [f"{name}_w0", f"{name}_w1"]
+    else:
+        folders = [name, "w14"] if name == "w13" else [name]
+    return [f"Image/world/{folder}/" for folder in folders]

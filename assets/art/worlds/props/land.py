@@ -28,15 +28,15 @@ def crystals(gem):
 
 @prop(244, 132, 0)
 def pond(water=WATER, bank="#f5e2ab", lilies=False):
-    shore = "M-108-6C-112-44-60-60-8-54C40-62 110-44 108-2C106 40 50 56 0 50C-50 58-104 34-108-6Z"
-    ripples = line("M-66-14q12 7 24 0M16 22q12 7 24 0M28-26q10 6 20 0", water.light, 3.4)
+    shore = "M-110-4C-112-42-56-58-8-52C30-48 34-34 66-32C122-28 122 28 66 44C30 56-4 52-24 40C-52 26-108 36-110-4Z"
+    ripples = line("M-66-14q12 7 24 0M16 22q12 7 24 0M14-20q10 6 20 0", water.light, 3.4)
     yield at(0, -64, path(shore, bank, bank, 20), path(shore, water.dark),
              at(0, 3, path(shore, radial((0, lighten(water.mid, 0.3)), (1, water.mid))), scale=(0.985, 0.93)),
              ripples)
     if lilies:
         pad = path("M0 0 15-5A17 10 0 1 0 16 3Z", LEAF.light, LEAF.dark, 1.6)
-        yield at(-44, -44, pad) + at(68, -66, pad) + at(-8, -88, pad, scale=0.8)
-        yield at(-46, -46, path("M0 0Q-14-2-12-13L-5-9 0-17 5-9 12-13Q14-2 0 0Z", BLOSSOM.light, BLOSSOM.dark, 1.5))
+        yield at(-44, -52, pad) + at(72, -60, pad) + at(-14, -94, pad, scale=0.8)
+        yield at(-46, -54, path("M0 0Q-14-2-12-13L-5-9 0-17 5-9 12-13Q14-2 0 0Z", BLOSSOM.light, BLOSSOM.dark, 1.5))
 
 
 @prop(250, 184, 1)

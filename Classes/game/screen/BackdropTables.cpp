@@ -3,8 +3,8 @@
 namespace {
 
 constexpr BackdropEffect regularmode_w1_particle_anim_info[] = {
-    {"snow all", 357, 984},     {"spikes glow", 60, 250},   {"spikes glow2", 130, 215},
-    {"spikes glow3", 640, 225}, {"spikes glow4", 715, 265}, {"ice glow", 384, 190},
+    {"snow all", 357, 984},     {"spikes glow", 172, 230}, {"spikes glow2", 322, 252},
+    {"spikes glow3", 596, 226}, {"spikes glow4", 50, 230}, {"ice glow", 400, 226},
 };
 
 constexpr BackdropEffect regularmode_w2_particle_anim_info[] = {
@@ -13,41 +13,40 @@ constexpr BackdropEffect regularmode_w2_particle_anim_info[] = {
 };
 
 constexpr BackdropEffect regularmode_w3_particle_anim_info[] = {
-    {"Volcano glowing", 520, 470},     {"Volcano glowing", 500, 400},     {"Volcano glowing", 550, 360},
-    {"Volcano glowing", 480, 310},     {"Volcano particles 2", 520, 475}, {"Volcano particles 1", 520, 475},
-    {"volcano smoke", 520, 490},       {"River particles 1", 200, 190},   {"River particles 2", 384, 205},
-    {"River particles 3", 560, 215},   {"River smoke", 384, 205},         {"River glow", 384, 200},
-    {"Lava hole particles", 170, 260}, {"Lava hole smoke 1", 170, 265},   {"Lava hole glowing", 170, 260},
-    {"Lava hole glow 2", 620, 150},    {"Lava hole smoke 2", 620, 155},
+    {"Volcano glowing", 530, 476},     {"Volcano glowing", 500, 400},     {"Volcano glowing", 556, 390},
+    {"Volcano glowing", 530, 440},     {"Volcano particles 2", 530, 478}, {"Volcano particles 1", 530, 478},
+    {"volcano smoke", 530, 495},       {"River particles 1", 200, 206},   {"River particles 2", 384, 218},
+    {"River particles 3", 560, 202},   {"River smoke", 384, 215},         {"River glow", 384, 210},
+    {"Lava hole particles", 260, 262}, {"Lava hole smoke 1", 260, 268},   {"Lava hole glowing", 260, 262},
+    {"Lava hole glow 2", 590, 246},    {"Lava hole smoke 2", 590, 250},
 };
 
 constexpr BackdropEffect regularmode_w5_particle_anim_info[] = {
-    {"Rocketparticles2", 575, 300},
-    {"Rocketparticles2", 605, 300},
+    {"Rocketparticles2", 541, 290},
+    {"Rocketparticles2", 555, 290},
 };
 
 constexpr BackdropEffect regularmode_w6_particle_anim_info[] = {
-    {"Glowing", 170, 260},
-    {"Glowing", 600, 280},
-    {"Glowing2", 384, 330},
-    {"Superparticles", 384, 400},
+    {"Glowing", 208, 320},
+    {"Glowing", 552, 310},
+    {"Glowing2", 390, 230},
+    {"Superparticles", 384, 380},
 };
 
 constexpr BackdropEffect regularmode_w7_particle_anim_info[] = {
-    {"RiverFlow", 300, 190},     {"RiverFlow2", 470, 180},
-
-    {"Torch Glowing", 150, 290}, {"Torch Particles", 150, 290}, {"Torch smoke", 150, 305},
-    {"Torch Glowing", 270, 340}, {"Torch Particles", 270, 340}, {"Torch smoke", 270, 355},
-    {"Torch Glowing", 384, 450}, {"Torch Particles", 384, 450}, {"Torch smoke", 384, 465},
-    {"Torch Glowing", 498, 340}, {"Torch Particles", 498, 340}, {"Torch smoke", 498, 355},
-    {"Torch Glowing", 618, 290}, {"Torch Particles", 618, 290}, {"Torch smoke", 618, 305},
+    {"RiverFlow", 260, 216},       {"RiverFlow2", 470, 204},  {"Torch Glowing", 330, 286},
+    {"Torch Particles", 330, 292}, {"Torch smoke", 330, 305}, {"Torch Glowing", 400, 286},
+    {"Torch Particles", 400, 292}, {"Torch smoke", 400, 305}, {"Torch Glowing", 462, 286},
+    {"Torch Particles", 462, 292}, {"Torch smoke", 462, 305}, {"Torch Glowing", 578, 286},
+    {"Torch Particles", 578, 292}, {"Torch smoke", 578, 305}, {"Torch Glowing", 640, 286},
+    {"Torch Particles", 640, 292}, {"Torch smoke", 640, 305},
 };
 
 constexpr BackdropEffect regularmode_w8_particle_anim_info[] = {
-    {"SugarwindG", 384, 560},
-    {"Lake_bubbleG", 260, 200},
-    {"Lake_bubbleG2", 384, 215},
-    {"Lake_bubbleG3", 510, 200},
+    {"SugarwindG", 384, 440},
+    {"Lake_bubbleG", 345, 230},
+    {"Lake_bubbleG2", 384, 220},
+    {"Lake_bubbleG3", 425, 222},
 };
 
 constexpr BackdropEffect HALLOWEEN_PARTICLES[] = {

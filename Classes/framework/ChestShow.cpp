@@ -4,8 +4,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/scene/Sprite.h"
 #include "framework/CBaseLayer.h"
-
-#include <utility>
+#include "framework/PendingPayment.h"
 
 using namespace engine;
 
@@ -34,24 +33,6 @@ struct PrizeFlight {
     Vec2 offset;
     float turn;
     int z;
-};
-
-/// A debt that is settled when its time is up or when it leaves the stage, whichever comes first.
-class PendingPayment : public Node {
-public:
-    explicit PendingPayment(std::function<void()> payment) : pay(std::move(payment)) {
-        scheduleOnce(&PendingPayment::settle, ChestShow::SECONDS_UNTIL_PAID);
-    }
-
-    void onExit() override { settle(); }
-
-private:
-    void settle() {
-        if (const auto due = std::exchange(pay, nullptr))
-            due();
-    }
-
-    std::function<void()> pay;
 };
 
 void openChest(Widget& closedChest, const Measures& measures) {
@@ -100,5 +81,5 @@ void playChestShow(const ChestShow& show) {
     if (show.description && show.describe)
         show.description->runAction(
             sequence(delay(1), fadeOut(0.3f), delay(0.3f), call(show.describe), fadeIn(0.3f)));
-    show.closedChest->getParent()->addChild(make<PendingPayment>(show.pay));
+    show.closedChest->getParent()->addChild(make<PendingPayment>(ChestShow::SECONDS_UNTIL_PAID, show.pay));
 }

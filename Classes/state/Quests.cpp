@@ -73,6 +73,14 @@ std::int64_t progressOf(const tagQuest& quest) {
 
 } // namespace
 
+int questPercent(const tagQuest& quest) {
+    if (!isDrawn(quest) || quest.target <= 0)
+        return 0;
+    const std::int64_t progress = std::clamp<std::int64_t>(progressOf(quest), 0, quest.target);
+    const bool isAllOrNothing = quest.type == QUEST_BOOSTS && quest.level == QUEST_LEVEL_COUNT;
+    return isAllOrNothing && progress < quest.target ? 0 : static_cast<int>(progress * 100 / quest.target);
+}
+
 void LCommon::drawNewQuest(tagQuest& quest) {
     resetCounters(quest.type);
 

@@ -43,6 +43,9 @@ struct tagQuest {
     bool operator==(const tagQuest&) const = default;
 };
 
+/// How far the player has come with a quest, from 0 to 100.
+int questPercent(const tagQuest& quest);
+
 /// The ranges from which a quest of one type and difficulty is drawn.
 struct tagQuestInfo {
     int type;

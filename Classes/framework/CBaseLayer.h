@@ -11,6 +11,8 @@
 namespace engine {
 class Label;
 }
+struct tagChestDropItem;
+struct tagQuest;
 
 /// The base of every screen: three fixed layers, a stack of modal popups, the one-second timer, music, and
 /// the dialogs that all screens share. Each group of operations names the file that implements it.
@@ -196,7 +198,9 @@ public:
     void showMessageBoxDlg(int mode);
     void showGiftingPopup(const WidgetRef& popup, std::string_view closeButtonName, bool second);
     void refreshFBFriendPhoto();
+    /// Fills the standings on the regular map.
     void refreshJackpotScoreUpdate();
+    /// Reports the best score of the current level, or of the one before if it has none.
     static void updateJackpotScore();
 
     enum MailboxMode : int { MAILBOX_ASK_FOR_LIVES, MAILBOX_MESSAGES, MAILBOX_EMPTY };
@@ -225,6 +229,7 @@ protected:
     engine::Weak<Widget> questDialog;
     engine::Weak<Widget> magicChestDialog;
     engine::Weak<Widget> chestPrizeItem;
+    engine::Weak<Widget> mailboxDialog;
 
     int puzzleChara = 0;
     int chestDropIndex = -1;
@@ -258,15 +263,15 @@ private:
     void buyPuzzlePieces();
     void unlockGateWithCoins();
 
-    void onQuestItemEvent(int quest);
-    void afterMoveQuestItem(int quest);
-    void onQuestItemRefresh(int quest);
-    void exchangeQuest(int quest);
+    void onQuestItemEvent(int slot);
+    void afterMoveQuestItem(int slot, const tagQuest& quest);
+    void onQuestItemRefresh(int slot);
+    void exchangeQuest(int slot);
     void onMagicChestButton();
     void openMagicChestEarly();
     void onOpenMagicChestBox();
-    void showMCRItemDescription(engine::Label* label);
-    void rewardMagicChestItem();
+    void showMCRItemDescription(engine::Label* label, const tagChestDropItem& drop);
+    void rewardMagicChestItem(const tagChestDropItem& drop);
     void onClickPrizeItem(int row);
     void collectLocalNotifReward(int row);
     void beginRestartAfterFbLogin();

@@ -62,6 +62,16 @@ Widget* addPanelButton(Node& panel, std::string_view buttonName, std::string_vie
     return button;
 }
 
+Label* addNumberBadge(Node& button, int number) {
+    ImageView* badge = button.addChild(make<ImageView>("Image/friends/friend_num_1.png"));
+    badge->setPosition({button.getContentSize().width / 2, button.getContentSize().height - 15});
+    badge->setScale(1.5f);
+    Label* label = badge->addChild(make<Label>(std::to_string(number), "Image/fonts/Hobostd110.fnt"));
+    label->setPosition(badge->getContentSize().center());
+    label->setScale(0.5f);
+    return label;
+}
+
 void withdraw(Widget& widget) {
     widget.setBright(false);
     widget.setTouchEnabled(false);

@@ -26,6 +26,8 @@ engine::Label* addPanelText(engine::Node& panel, std::string_view text, int font
 /// Adds a button with the pictures "<pictureStem>_n.png" and "_p.png", `offset` from the panel's centre.
 engine::Widget* addPanelButton(engine::Node& panel, std::string_view buttonName, std::string_view pictureStem,
                                engine::Vec2 offset);
+/// Puts a round badge with a number on a button's top edge, and returns the number's label.
+engine::Label* addNumberBadge(engine::Node& button, int number);
 /// Dims a widget, hides it and stops it taking touches.
 void withdraw(engine::Widget& widget);
 

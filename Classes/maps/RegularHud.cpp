@@ -113,12 +113,7 @@ void CLevelSelect::initHutButton() {
     if (SUPPORT_MUSHROOM_HUT && state.cntMushroomPlay > 0) {
         registerClick(hut, TAG_HUT);
         bounce(hut);
-        const Vec2 top = aboveFoot(*hut, hut->getContentSize().height - 15);
-        ImageView* badge = addPicture(*hut, "Image/friends/friend_num_1.png", top, 1.5f);
-        Label* plays =
-            badge->addChild(make<Label>(toString(state.cntMushroomPlay), "Image/fonts/Hobostd110.fnt"));
-        plays->setPosition(badge->getContentSize().center());
-        plays->setScale(0.5f);
+        addNumberBadge(*hut, state.cntMushroomPlay);
         return;
     }
     hut->setBright(false);

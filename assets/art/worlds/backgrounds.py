@@ -31,7 +31,8 @@ def build(out):
     for world, scene in enumerate(WORLD_SCENES):
         if scene.animate:
             still = None if scene.at_rest else f"Image/world/w{world}/world_bg.png"
-            _rig_scene(out, f"w{world + 1}/", f"W{world + 1}-game_background", scene, still, RIG_SHIFTS.get(world, 0))
+            _rig_scene(out, f"w{world + 1}/", f"W{world + 1}-game_background", scene, still,
+                       RIG_SHIFTS.get(world, 0))
     _rig_scene(out, "battle_mode/", "battle_mode_gameback", BOSS_SCENE)
     _rig_seasons(out)
 
@@ -57,5 +58,6 @@ def _rig_seasons(out):
     rig.write(out, f"{RIG_FOLDER}halloween_w0/{rig.name}.ExportJson")
 
     rig = Rig("Valentines-gamebackground")
-    floaters(rig, below_the_board, [rig.drawing(heart_balloon(colour), 64, 108) for colour in ("#f23a55", "#b06cf5")])
+    floaters(rig, below_the_board,
+             [rig.drawing(heart_balloon(colour), 64, 108) for colour in ("#f23a55", "#b06cf5")])
     rig.write(out, f"{RIG_FOLDER}valentine_w0/{rig.name}.ExportJson")

@@ -1,6 +1,7 @@
 """What each world puts around the board: its side walls, the hole of the next bubble, and its friend."""
 
-from art.kit import (FRIEND_COUNT, INK, Pose, at, darken, ellipse, friend, line, linear, path, rect, soft_shadow,
+from art.kit import (FRIEND_COUNT, INK, Pose, at, darken, ellipse, friend, line, linear, path, rect,
+                     soft_shadow,
                      sparkle)
 
 from .themes import THEMES, world_folders
@@ -36,13 +37,14 @@ def _wall(stone):
 
 
 def _hole(stone):
-    return (soft_shadow(67, 32, 67, 20) + ellipse(67, 26, 58, 22, linear(stone.light, stone.mid), stone.dark, 2.5)
+    return (soft_shadow(67, 32, 67, 20)
+            + ellipse(67, 26, 58, 22, linear(stone.light, stone.mid), stone.dark, 2.5)
             + ellipse(67, 22, 44, 13, linear(darken(stone.dark, 0.7), INK), stone.dark, 2))
 
 
 def _hole_cover(stone):
     """The hole's front lip again, exactly over it, for the next bubble to rise behind."""
     lip = "M1 4A44 13 0 0 0 89 4"
-    return path(f"{lip}H90V22A58 22 0 0 1 0 22V4Z", linear(stone.light, stone.mid, start=(0, -14), end=(0, 30),
-                                                           gradientUnits="userSpaceOnUse")) + line(
-        f"{lip}M0 22A58 22 0 0 0 90 22", stone.dark, 2.2)
+    paint = linear(stone.light, stone.mid, start=(0, -14), end=(0, 30), gradientUnits="userSpaceOnUse")
+    return (path(f"{lip}H90V22A58 22 0 0 1 0 22V4Z", paint)
+            + line(f"{lip}M0 22A58 22 0 0 0 90 22", stone.dark, 2.2))

@@ -14,6 +14,11 @@ SPOT = Area(0, 0, 0, 0)
 SWEET_FRAMES = 20
 
 
+def _stretch(reach):
+    """The map for that far above and below an armature that has a long stretch to itself."""
+    return SCREEN._replace(reach_y=reach)
+
+
 def _desert(rig):
     for y, phase in ((-240, 0), (200, 0.5)):
         rig.add(rig.drawing(tumbleweed(), 44), -380, y, travel(760, 40, 2, phase), spin(14))
@@ -25,31 +30,33 @@ def _space(rig):
 
 
 def _cave(rig):
-    fireflies(rig, SCREEN, "#6ff5dc", 10)
-    bats(rig, SCREEN)
+    fireflies(rig, _stretch(1050), "#6ff5dc", 20)
+    bats(rig, _stretch(1050), 5)
 
 
 def _funfair(rig):
-    for x, y, phase in SCREEN.spots(3):
+    for x, y, phase in _stretch(3800).spots(14):
         rig.add(rig.prop(balloon_bunch()), x, y - 150, travel(40, 300, 2, phase), scale=0.6)
 
 
 def _air_mountains(rig):
-    floaters(rig, SCREEN, [rig.drawing(sky_lantern(), 64)] * 5)
-    birds(rig, SCREEN)
+    floaters(rig, _stretch(5400), [rig.drawing(sky_lantern(), 64)] * 30)
+    birds(rig, _stretch(5400), 12)
 
 
 def _halloween(rig):
-    bats(rig, SCREEN, 4)
-    floaters(rig, SCREEN, [rig.drawing(ghost(), 56, 72)] * 2)
+    bats(rig, _stretch(1250), 8)
+    floaters(rig, _stretch(1250), [rig.drawing(ghost(), 56, 72)] * 5)
 
 
 def _hearts(rig):
-    floaters(rig, SCREEN, [rig.drawing(heart_balloon(colour), 64, 108) for colour in ("#f23a55", "#ff7aa8", "#b06cf5")])
+    balloons = [rig.drawing(heart_balloon(colour), 64, 108) for colour in ("#f23a55", "#ff7aa8", "#b06cf5")]
+    floaters(rig, _stretch(1400), balloons * 3)
 
 
 def _kites(rig):
-    floaters(rig, Area(40, 0, 80, 60), [rig.drawing(kite(colour), 64, 152) for colour in ("#f7506a", "#b06cf5")])
+    floaters(rig, Area(40, 0, 80, 60),
+             [rig.drawing(kite(colour), 64, 152) for colour in ("#f7506a", "#b06cf5")])
 
 
 # The file, the armature's name, and what fills it.
@@ -61,9 +68,10 @@ MAP_RIGS = [
     ("w5/W5", "W5", lambda rig: shower(rig, SCREEN, petal())),
     ("w6/W6", "w6-worldmap_background", _space),
     ("w7/W7", "w7-worldmap", _cave),
-    ("w10/W10-beach-worldmap", "W10-beach-worldmap", lambda rig: birds(rig, SCREEN, 4)),
+    ("w10/W10-beach-worldmap", "W10-beach-worldmap", lambda rig: birds(rig, _stretch(1000), 7)),
     ("w11/Clouds", "Clouds", lambda rig: clouds(rig, Area(0, 0, 480, 200), opacity=190)),
-    ("w11/Starballoon", "Starballoon", lambda rig: floaters(rig, SPOT, [rig.prop(air_balloon(PURPLE, star()))])),
+    ("w11/Starballoon", "Starballoon",
+     lambda rig: floaters(rig, SPOT, [rig.prop(air_balloon(PURPLE, star()))])),
     ("w11/Balloon", "Balloon", lambda rig: floaters(rig, SPOT, [rig.prop(air_balloon(RED))])),
     ("w11/Kites", "Kites", _kites),
     ("w12/Funfair-worldmap", "Funfair-worldmap", _funfair),
@@ -71,10 +79,10 @@ MAP_RIGS = [
        lambda rig, count=2 + number % 3: birds(rig, SCREEN, count)) for number in range(1, 8)),
     ("w14/Air mountains", "Air mountains", _air_mountains),
     ("halloween_w0/Halloween-worldmap", "Halloween-worldmap-0", _halloween),
-    ("xmas_w0/xmas-worldmap", "xmas-worldmap-0", lambda rig: shower(rig, SCREEN, snowflake(), 16)),
+    ("xmas_w0/xmas-worldmap", "xmas-worldmap-0", lambda rig: shower(rig, _stretch(1400), snowflake(), 40)),
     ("valentine_w0/Valentines-worldmap", "Valentines-worldmap", _hearts),
     *((f"vip_w0/SPD-worldmap-{number}", f"SPD-worldmap-{number}",
-       lambda rig, count=9 + number: twinkles(rig, SCREEN, "#ffd94a", count, 1.3)) for number in range(3)),
+       lambda rig: twinkles(rig, _stretch(2500), "#ffd94a", 30, 1.3)) for number in range(3)),
 ]
 
 

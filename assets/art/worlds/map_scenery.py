@@ -52,7 +52,8 @@ def _edge(tile, soil, dice):
         border += f"Q{x - step / 2:.0f} {dice.uniform(84, 112):.0f} {x:.0f} {dice.uniform(44, 66):.0f}"
     land = border + "V-30H-20Z"
     return (at(0, 26, path(land, INK, opacity=0.08)) + at(0, 19, path(land, INK, opacity=0.12))
-            + at(0, 12, path(land, soil.dark)) + clipped(path(land, WHITE), tile) + line(border, soil.light, 5))
+            + at(0, 12, path(land, soil.dark)) + clipped(path(land, WHITE), tile)
+            + line(border, soil.light, 5))
 
 
 def _frame(prop):

@@ -9,7 +9,8 @@ SHAPES = {
     "glow": glow(0, 0, 24),
     "dot": glow(0, 0, 24, opacity=0.6) + circle(0, 0, 12, WHITE),
     "sparkle": sparkle(0, 0, 23),
-    "bubble": circle(0, 0, 20, WHITE, opacity=0.25) + circle(0, 0, 20, None, WHITE, 4) + circle(-7, -7, 4, WHITE),
+    "bubble": circle(0, 0, 20, WHITE, opacity=0.25) + circle(0, 0, 20, None, WHITE, 4)
+    + circle(-7, -7, 4, WHITE),
     "heart": at(0, 0, heart(), scale=0.48),
 }
 
@@ -50,7 +51,8 @@ def current(speed):
 
 def falling(shape, size, rate, spread_y):
     return effect(shape, WHITE, rate=rate, life=9, angle=-90, angleVariance=8, speed=85, speedVariance=30,
-                  startSize=size, startSizeVariance=size / 3, spreadX=400, spreadY=spread_y, sway=14, fadeIn=0.08,
+                  startSize=size, startSizeVariance=size / 3, spreadX=400, spreadY=spread_y, sway=14,
+                  fadeIn=0.08,
                   startOpacity=220, endOpacity=40)
 
 
@@ -93,7 +95,8 @@ EFFECTS = {
         "Torch smoke": smoke("#f0f0e0", 20),
     },
     "w8": {
-        "SugarwindG": {**glints(spread=(340, 90), rate=3), "angle": 8, "speed": 40, "life": 3, "startSize": 18},
+        "SugarwindG": {**glints(spread=(340, 90), rate=3), "angle": 8, "speed": 40, "life": 3,
+                       "startSize": 18},
         **{f"Lake_bubbleG{suffix}": bubbles("#f0c9a0", 20) for suffix in ("", "2", "3")},
     },
     "halloween_w0": {

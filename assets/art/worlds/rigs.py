@@ -27,7 +27,8 @@ class Rig:
         return self.frames.setdefault(frame, f"{self.name}_{len(self.frames)}.png")
 
     def prop(self, prop):
-        return self.drawing(at(0, prop.height / 2, prop.body), math.ceil(prop.width) + 8, math.ceil(prop.height) + 8)
+        return self.drawing(at(0, prop.height / 2, prop.body), math.ceil(prop.width) + 8,
+                            math.ceil(prop.height) + 8)
 
     def add(self, image, x, y, *motions, **settings):
         """Adds a part and returns its name. A motion gives the keys of a part that rests at (x, y)."""
@@ -44,7 +45,8 @@ class Rig:
         sheet = str(PurePosixPath(path).with_suffix(".plist"))
         out.sheet(sheet, 0, 0, {name: frame for frame, name in self.frames.items()}, SHEET_SCALE)
         movement = {"name": "loop", "duration": LOOP_SECONDS, "loop": True, "tracks": self.tracks}
-        out.armature(path, {"name": self.name, "sheets": [sheet], "parts": self.parts, "movements": [movement]})
+        out.armature(path,
+                     {"name": self.name, "sheets": [sheet], "parts": self.parts, "movements": [movement]})
 
 
 def _sampled(count, key_at):

@@ -38,7 +38,8 @@ def birds(rig, area, count=3, colour="#ffffff", scale=1):
 
 def bats(rig, area, count=3, scale=1):
     for x, y, phase in area.spots(count):
-        rig.add(rig.drawing(bat(), 64, 36), x, y, wander(70, 28, 2, 7, phase), flap(56, (0.55, 1)), scale=scale)
+        rig.add(rig.drawing(bat(), 64, 36), x, y, wander(70, 28, 2, 7, phase), flap(56, (0.55, 1)),
+                scale=scale)
 
 
 def fireflies(rig, area, colour, count=7):

@@ -1,9 +1,11 @@
 """Houses, monuments and fairground rides."""
 
-from art.kit import (BERRY, BLUE, GOLD, INK, PURPLE, RED, WHITE, at, circle, ellipse, glow, heart, line, mirrored,
+from art.kit import (BERRY, BLUE, GOLD, INK, PURPLE, RED, WHITE, at, circle, ellipse, glow, heart, line,
+                     mirrored,
                      path, polar, rect)
 
-from .base import (BARK, CLAY, LAMPLIGHT, LAVA, LEAF, PLASTER, ROSE, SANDSTONE, SNOW, STONE, WATER, Shades, arch,
+from .base import (BARK, CLAY, LAMPLIGHT, LAVA, LEAF, PLASTER, ROSE, SANDSTONE, SNOW, STONE, WATER, Shades,
+                   arch,
                    block, gleam, orb, patterned, pennant, prop, puffs, shades_of, solid, stalk)
 
 MOSSY = Shades("#e0dfae", "#a9b183", "#65744f")
@@ -17,7 +19,8 @@ def _window(x, y, size=20):
 
 @prop(184, 156, 0.95)
 def cottage(roof=RED, wall=PLASTER, snowy=False):
-    tiles = line("".join(f"M-96 {y}" + "q8 11 16 0" * 12 for y in (-116, -100, -84)), roof.dark, 1.6, opacity=0.45)
+    tiles = line("".join(f"M-96 {y}" + "q8 11 16 0" * 12 for y in (-116, -100, -84)), roof.dark, 1.6,
+                 opacity=0.45)
     snow = path(f"M-96-150V-100{'q12 18 24 0' * 8}V-150Z", SNOW.light) if snowy else ""
     yield block(34, -152, 20, 40, CLAY) + block(-68, -76, 136, 77, wall)
     yield rect(-67, -68, 134, 10, INK, opacity=0.12)
@@ -38,7 +41,8 @@ def mill_sails():
 
 @prop(170, 214, 0.65)
 def windmill(sails=True):
-    yield solid("M-42 0-28-118H28L42 0Q0 8-42 0Z", PLASTER) + solid("M-36-114Q-30-152 0-160Q30-152 36-114Z", RED)
+    yield solid("M-42 0-28-118H28L42 0Q0 8-42 0Z", PLASTER)
+    yield solid("M-36-114Q-30-152 0-160Q30-152 36-114Z", RED)
     yield arch(0, 3, 26, 40, BARK.mid, BARK.dark) + _window(0, -60, 16)
     if sails:
         yield at(0, -MILL_HUB, mill_sails())
@@ -82,9 +86,12 @@ def bridge(paint=RED):
 def temple():
     for level, half in enumerate((120, 96, 72)):
         top = -36 * (level + 1)
-        yield block(-half, top, 2 * half, 38, MOSSY) + rect(-half, top + 9, 2 * half, 4, MOSSY.dark, opacity=0.3)
-        yield mirrored(*(rect(x, top + 19, 10, 10, MOSSY.dark, opacity=0.45) for x in range(42, half - 12, 22)))
-    yield block(-40, -160, 80, 53, MOSSY) + block(-50, -174, 100, 18, MOSSY) + arch(0, -108, 30, 40, "#34432f")
+        yield block(-half, top, 2 * half, 38, MOSSY)
+        yield rect(-half, top + 9, 2 * half, 4, MOSSY.dark, opacity=0.3)
+        yield mirrored(*(rect(x, top + 19, 10, 10, MOSSY.dark, opacity=0.45)
+                         for x in range(42, half - 12, 22)))
+    yield block(-40, -160, 80, 53, MOSSY) + block(-50, -174, 100, 18, MOSSY)
+    yield arch(0, -108, 30, 40, "#34432f")
     steps = line("".join(f"M-40 {y}h80" for y in range(-98, 0, 11)), MOSSY.dark, 2, opacity=0.6)
     yield patterned("M-34 3-20-108H20L34 3Z", Shades("#f5f0c8", "#d2cf9e", MOSSY.dark), steps)
     yield orb(0, -165, 7, GOLD) + line("M-62-106q-6 18 0 34M86-70q8 20 0 40M-102-34q-4 12 0 24", LEAF.mid, 4)
@@ -105,14 +112,16 @@ TORCH_FLAME = 72
 def torch():
     yield glow(0, -74, 22, LAVA.light, 0.7) + block(-7, -52, 14, 53, MOSSY) + block(-13, -8, 26, 9, MOSSY)
     yield path("M0-96C4-82 14-80 12-68Q0-52-12-68C-13-78-4-82 0-96Z", LAVA.mid)
-    yield path("M0-82Q12-64 0-60Q-12-64 0-82Z", LAVA.light) + solid("M-17-63H17Q14-48 0-48Q-14-48-17-63Z", GOLD)
+    yield path("M0-82Q12-64 0-60Q-12-64 0-82Z", LAVA.light)
+    yield solid("M-17-63H17Q14-48 0-48Q-14-48-17-63Z", GOLD)
 
 
 @prop(110, 218)
 def lighthouse():
     stripes = path("M-50-26 50-44V-72L-50-54ZM-50-86 50-104V-130L-50-112Z", RED.mid)
     yield glow(0, -166, 50, LAMPLIGHT, 0.7)
-    yield patterned("M-36 0-21-146H21L36 0Q0 8-36 0Z", PLASTER, stripes, path("M14 9 9-146H40V9Z", INK, opacity=0.1))
+    yield patterned("M-36 0-21-146H21L36 0Q0 8-36 0Z", PLASTER, stripes,
+                    path("M14 9 9-146H40V9Z", INK, opacity=0.1))
     yield block(-16, -180, 32, 32, shades_of(LAMPLIGHT)) + block(-30, -152, 60, 10, BLUE)
     yield solid("M-25-178Q-16-200 0-204Q16-200 25-178Z", RED) + orb(0, -207, 4, GOLD)
     yield arch(0, 3, 20, 30, BLUE.mid, BLUE.dark)
@@ -122,7 +131,8 @@ def lighthouse():
 def tent(cloth=RED):
     wall_stripes = (rect(x, -80, 20, 90, cloth.mid) for x in range(-90, 90, 40))
     roof_stripes = (path(f"M0-160L{x} -58h32Z", cloth.mid) for x in range(-112, 110, 64))
-    yield patterned("M-84 0-76-72H76L84 0Q0 10-84 0Z", PLASTER, *wall_stripes, rect(-90, -72, 180, 18, INK, opacity=0.15))
+    yield patterned("M-84 0-76-72H76L84 0Q0 10-84 0Z", PLASTER, *wall_stripes,
+                    rect(-90, -72, 180, 18, INK, opacity=0.15))
     yield path("M-28 4Q-8-24 0-58Q8-24 28 4Z", "#5a2a5e", GOLD.mid, 3) + pennant(0, -156, GOLD.mid)
     yield patterned(f"M-96-74Q-30-104 0-158Q30-104 96-74{'q-12 20-24 0' * 8}Z", PLASTER, *roof_stripes)
     yield from (circle(x, -76, 3, GOLD.light, GOLD.dark, 1) for x in range(-84, 85, 24))
@@ -161,7 +171,8 @@ def stall(cloth=BLUE):
     yield from (orb(x, -48, 8, shades_of(colour)) for x, colour in zip((-27, -9, 9, 27), FAIR_COLOURS))
     yield block(-53, -43, 106, 8, PLASTER) + at(0, -17, heart(), scale=0.24)
     yield patterned(f"M-54-86-42-120H42L54-86{'q-9 16-18 0' * 6}Z", PLASTER,
-                    *(path(f"M{x}-70v-16L{x * 0.78}-120h14L{x + 18}-86v16Z", cloth.mid) for x in (-54, -18, 18)))
+                    *(path(f"M{x}-70v-16L{x * 0.78}-120h14L{x + 18}-86v16Z", cloth.mid)
+                      for x in (-54, -18, 18)))
 
 
 def _tower(x, height, width, wall, roof):
@@ -169,7 +180,8 @@ def _tower(x, height, width, wall, roof):
     spire = solid(f"M{-half - 7} 0Q-6 {-width * 0.6} 0 {-width * 1.2}Q6 {-width * 0.6} {half + 7} 0Q0 8 {-half - 7} 0Z",
                   roof)
     return at(x, 0, block(-half, -height, width, height + 1, wall), at(0, -height, spire),
-              pennant(0, -height - width * 1.2 + 2, GOLD.mid), arch(0, 36 - height, 12, 22, LAMPLIGHT, wall.dark))
+              pennant(0, -height - width * 1.2 + 2, GOLD.mid),
+              arch(0, 36 - height, 12, 22, LAMPLIGHT, wall.dark))
 
 
 @prop(210, 226, 1)
@@ -183,7 +195,8 @@ def castle(wall=PLASTER, roof=PURPLE):
 
 @prop(150, 124, 1)
 def fountain(stone=STONE):
-    yield solid("M-70-28V-12C-60 10 60 10 70-12V-28Z", stone) + ellipse(0, -28, 70, 19, stone.light, stone.dark, 2.4)
+    yield solid("M-70-28V-12C-60 10 60 10 70-12V-28Z", stone)
+    yield ellipse(0, -28, 70, 19, stone.light, stone.dark, 2.4)
     yield ellipse(0, -28, 59, 13, WATER.mid) + block(-7, -72, 14, 46, stone)
     yield solid("M-32-76H32Q26-58 0-58Q-26-58-32-76Z", stone)
     yield mirrored(line("M0-78C2-136 46-122 50-34M0-78C4-112 22-106 24-80", WATER.light, 4.5),

@@ -1,6 +1,7 @@
 """Small things that move through the air, each centred on the origin."""
 
-from art.kit import (GOLD, HEART_OUTLINE, INK, PINK, RED, WHITE, at, circle, ellipse, glassy, glow, line, mirrored,
+from art.kit import (GOLD, HEART_OUTLINE, INK, PINK, RED, WHITE, at, circle, ellipse, glassy, glow, line,
+                     mirrored,
                      path, sparkle)
 
 from .base import BLOSSOM, LAMPLIGHT, SNOW, gleam, shades_of, solid
@@ -24,7 +25,8 @@ def bat():
 
 def ghost():
     return (solid("M-24 28V-6C-24-40 24-40 24-6V28Q18 18 12 28Q6 18 0 28Q-6 18-12 28Q-18 18-24 28Z", SNOW)
-            + mirrored(ellipse(8, -8, 3, 4.5, INK), ellipse(15, 0, 4, 2.4, PINK)) + ellipse(0, 3, 3.4, 4.4, INK))
+            + mirrored(ellipse(8, -8, 3, 4.5, INK), ellipse(15, 0, 4, 2.4, PINK))
+            + ellipse(0, 3, 3.4, 4.4, INK))
 
 
 def kite(colour):
@@ -63,4 +65,5 @@ def firefly(colour):
 
 
 def tumbleweed():
-    return "".join(at(0, 0, ellipse(2, 0, 17, 9, None, "#a9743a", 1.8), rotate=turn) for turn in range(0, 360, 52))
+    return "".join(at(0, 0, ellipse(2, 0, 17, 9, None, "#a9743a", 1.8), rotate=turn)
+                   for turn in range(0, 360, 52))

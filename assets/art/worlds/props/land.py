@@ -2,7 +2,8 @@
 
 from art.kit import WHITE, Shades, at, circle, ellipse, glow, lighten, line, linear, path, radial, sparkle
 
-from .base import (BASALT, BLOSSOM, CLAY, EDGE, LAVA, LEAF, PLASTER, SNOW, STONE, WATER, gleam, patterned, prop,
+from .base import (BASALT, BLOSSOM, CLAY, EDGE, LAVA, LEAF, PLASTER, SNOW, STONE, WATER, gleam, patterned,
+                   prop,
                    puffs, solid)
 
 CLOUD = Shades("#ffffff", "#eef5ff", "#c3d9f7")
@@ -11,7 +12,8 @@ PINK_CLOUD = Shades("#ffffff", "#ffe3f1", "#f5b8dc")
 
 @prop(84, 52, 1)
 def rock(stone=STONE, cap=None):
-    cover = path("M-40-60H30V-30Q16-22 8-30Q-2-20-12-29Q-24-20-40-26Z", cap) if cap else gleam(-14, -36, 10, 4)
+    cover = path("M-40-60H30V-30Q16-22 8-30Q-2-20-12-29Q-24-20-40-26Z", cap) if cap else gleam(-14, -36, 10,
+                                                                                               4)
     yield patterned("M-38-2Q-40-24-26-40Q-8-54 10-44Q26-32 26-2Q-6 5-38-2Z", stone, cover)
     yield solid("M12 0Q12-20 26-21Q40-18 39 0Q26 4 12 0Z", stone)
 
@@ -19,7 +21,8 @@ def rock(stone=STONE, cap=None):
 @prop(104, 116)
 def crystals(gem):
     shard = (path("M-11 0-16-80 0-108 16-80 11 0Z", linear(gem.light, gem.mid), gem.dark, EDGE)
-             + path("M0-107 15-80 10-1H1L3-78Z", gem.dark, opacity=0.3) + line("M-9-76-7-40", WHITE, 3, opacity=0.7))
+             + path("M0-107 15-80 10-1H1L3-78Z", gem.dark, opacity=0.3)
+             + line("M-9-76-7-40", WHITE, 3, opacity=0.7))
     yield glow(0, -52, 52, gem.mid, 0.5)
     for x, turn, size in ((-14, -24, 0.68), (14, 22, 0.76), (0, 0, 1), (-20, -52, 0.34), (18, 48, 0.38)):
         yield at(x, -2, shard, rotate=turn, scale=size)
@@ -36,7 +39,8 @@ def pond(water=WATER, bank="#f5e2ab", lilies=False):
     if lilies:
         pad = path("M0 0 15-5A17 10 0 1 0 16 3Z", LEAF.light, LEAF.dark, 1.6)
         yield at(-44, -52, pad) + at(72, -60, pad) + at(-14, -94, pad, scale=0.8)
-        yield at(-46, -54, path("M0 0Q-14-2-12-13L-5-9 0-17 5-9 12-13Q14-2 0 0Z", BLOSSOM.light, BLOSSOM.dark, 1.5))
+        yield at(-46, -54,
+                 path("M0 0Q-14-2-12-13L-5-9 0-17 5-9 12-13Q14-2 0 0Z", BLOSSOM.light, BLOSSOM.dark, 1.5))
 
 
 @prop(250, 184, 1)
@@ -52,7 +56,8 @@ def volcano():
 
 @prop(200, 136, 1)
 def mesa(stone=CLAY):
-    strata = line("M-100-92q100 10 200 0M-100-62q100 12 200 0M-100-32q100 12 200 0", stone.dark, 7, opacity=0.18)
+    strata = line("M-100-92q100 10 200 0M-100-62q100 12 200 0M-100-32q100 12 200 0", stone.dark, 7,
+                  opacity=0.18)
     yield patterned("M-96-2Q-72-26-68-116Q-66-130-50-130H0Q14-130 16-114L20-70 34-72 38-96Q52-104 64-96"
                     "Q68-30 96-2Q0 12-96-2Z", stone, strata)
 

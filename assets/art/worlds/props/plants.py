@@ -1,9 +1,11 @@
 """Trees, flowers and other things that grow."""
 
-from art.kit import (GOLD, HEART_OUTLINE, ORANGE, RED, WHITE, at, circle, ellipse, glassy, glow, line, mirrored,
+from art.kit import (GOLD, HEART_OUTLINE, ORANGE, RED, WHITE, at, circle, ellipse, glassy, glow, line,
+                     mirrored,
                      path, polar, star)
 
-from .base import (BARK, CLAY, COCOA, EDGE, FIR, JUNGLE, LAMPLIGHT, LEAF, PLASTER, ROSE, SNOW, block, gleam, orb,
+from .base import (BARK, CLAY, COCOA, EDGE, FIR, JUNGLE, LAMPLIGHT, LEAF, PLASTER, ROSE, SNOW, block, gleam,
+                   orb,
                    patterned, prop, puffs, shades_of, solid, stalk)
 
 _TRUNK = "M-15 0Q-6-14-8-62H8Q6-14 15 0Q0 5-15 0Z"

@@ -48,13 +48,14 @@ def moon(x, y, radius, colour="#fff3c9"):
 def stars(count=70, bottom=620):
     dice = Random(count)
     spots = [(dice.uniform(0, WIDTH), dice.uniform(0, bottom), dice.random()) for _ in range(count)]
-    return "".join(sparkle(x, y, 5, "#fff6d9") if size > 0.88 else circle(x, y, 0.7 + size, WHITE, opacity=0.65)
+    return "".join(sparkle(x, y, 5, "#fff6d9") if size > 0.88 else circle(x, y, 0.7 + size, WHITE,
+                                                                          opacity=0.65)
                    for x, y, size in spots)
 
 
 def haze(vapour=CLOUD, opacity=0.4):
     """Faint clouds, high enough to lie behind the board."""
-    spots = ((170, 200, 0.9), (610, 310, 1.05), (330, 430, 0.6), (40, 470, 0.9), (740, 540, 0.8))
+    spots = ((170, 200, 0.9), (610, 310, 1.05), (330, 420, 0.6), (40, 470, 0.9), (740, 540, 0.8))
     return "".join(at(0, 0, cloud(vapour).at(x, y, scale), opacity=opacity) for x, y, scale in spots)
 
 
@@ -103,12 +104,14 @@ def billows(y, radius, top, bottom):
 def fir_line(y, colour):
     dice = Random(y)
     fir = path("M0-52 12-30H6L18-10H10L22 10V40H-22V10L-10-10H-18L-6-30H-12Z", colour)
-    return "".join(at(x, y + dice.uniform(-6, 8), fir, scale=dice.uniform(0.7, 1.15)) for x in range(0, WIDTH, 24))
+    return "".join(at(x, y + dice.uniform(-6, 8), fir, scale=dice.uniform(0.7, 1.15))
+                   for x in range(0, WIDTH, 24))
 
 
 def sea(y, far, near, glint=WHITE):
     dice = Random(y)
-    ripples = (line(f"M{dice.uniform(-20, WIDTH):.0f} {y + depth}h{14 + depth * 0.35:.0f}", glint, 1.4 + depth / 70,
+    ripples = (line(f"M{dice.uniform(-20, WIDTH):.0f} {y + depth}h{14 + depth * 0.35:.0f}", glint, 1.4
+                    + depth / 70,
                     opacity=0.5) for depth in range(6, 170, 4))
     return rect(0, y, WIDTH, HEIGHT - y, _fading(y, y + 170, far, near)) + "".join(ripples)
 
@@ -129,14 +132,16 @@ def grain(theme, top=850):
 
 def clearing(colour, opacity=0.5):
     """The lighter patch that the animal stands on."""
-    return ellipse(384, 978, 150, 52, colour, opacity=opacity / 2) + ellipse(384, 978, 112, 37, colour, opacity=opacity)
+    return ellipse(384, 978, 150, 52, colour, opacity=opacity / 2) + ellipse(384, 978, 112, 37, colour,
+                                                                             opacity=opacity)
 
 
 def garland(y, sag, ornament, count=13, cord=WHITE):
     """A string across the canvas; `ornament(index)` hangs from it."""
     places = ((index + 0.5) / count for index in range(count))
     return line(f"M0 {y}Q384 {y + 2 * sag} {WIDTH} {y}", cord, 2) + "".join(
-        at(WIDTH * place, y + 4 * sag * place * (1 - place), ornament(index), rotate=(0.5 - place) * sag * 0.6)
+        at(WIDTH * place, y + 4 * sag * place * (1 - place), ornament(index),
+           rotate=(0.5 - place) * sag * 0.6)
         for index, place in enumerate(places))
 
 

@@ -1,8 +1,7 @@
 """What each world puts around the board: its side walls, the hole of the next bubble, and its friend."""
 
 from art.kit import (FRIEND_COUNT, INK, Pose, at, darken, ellipse, friend, line, linear, path, rect,
-                     soft_shadow,
-                     sparkle)
+                     soft_shadow, sparkle)
 
 from .themes import THEMES, world_folders
 

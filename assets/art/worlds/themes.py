@@ -2,7 +2,8 @@
 
 from typing import Callable, NamedTuple
 
-from art.kit import BERRY, BLUE, GOLD, GREEN, ORANGE, PURPLE, RED, WHITE, Shades, chest, coin, crown, gift, heart
+from art.kit import (BERRY, BLUE, GOLD, GREEN, ORANGE, PURPLE, RED, WHITE, Shades, chest, coin, crown, gift,
+                     heart)
 
 from . import grounds
 from .props import *

@@ -1,12 +1,10 @@
 """Houses, monuments and fairground rides."""
 
 from art.kit import (BERRY, BLUE, GOLD, INK, PURPLE, RED, WHITE, at, circle, ellipse, glow, heart, line,
-                     mirrored,
-                     path, polar, rect)
+                     mirrored, path, polar, rect)
 
 from .base import (BARK, CLAY, LAMPLIGHT, LAVA, LEAF, PLASTER, ROSE, SANDSTONE, SNOW, STONE, WATER, Shades,
-                   arch,
-                   block, gleam, orb, patterned, pennant, prop, puffs, shades_of, solid, stalk)
+                   arch, block, gleam, orb, patterned, pennant, prop, puffs, shades_of, solid, stalk)
 
 MOSSY = Shades("#e0dfae", "#a9b183", "#65744f")
 FAIR_COLOURS = ("#f7506a", "#ffc531", "#3fa9ff", "#5fd06a", "#b06cf5", "#ff8c3a")
@@ -50,8 +48,8 @@ def windmill(sails=True):
 
 @prop(176, 102, 1)
 def igloo():
-    joints = line("M-90-28q90 16 180 0M-90-54q90 16 180 0M-90-78q90 14 180 0M-54-22V0M-16-20V4M60-24V0M-36-48v26"
-                  "M4-46v26M46-48v24M-18-71v24M26-72v24M0-96v24", SNOW.dark, 1.8)
+    joints = line("M-90-28q90 16 180 0M-90-54q90 16 180 0M-90-78q90 14 180 0M-54-22V0M-16-20V4"
+                  "M60-24V0M-36-48v26M4-46v26M46-48v24M-18-71v24M26-72v24M0-96v24", SNOW.dark, 1.8)
     yield patterned("M-84-2C-84-130 84-130 84-2Q0 12-84-2Z", SNOW, joints)
     yield arch(24, 5, 62, 58, SNOW.light, SNOW.dark) + arch(24, 5, 38, 43, "#3f6cb5")
     yield glow(24, -10, 17, LAMPLIGHT)
@@ -177,10 +175,10 @@ def stall(cloth=BLUE):
 
 def _tower(x, height, width, wall, roof):
     half = width / 2
-    spire = solid(f"M{-half - 7} 0Q-6 {-width * 0.6} 0 {-width * 1.2}Q6 {-width * 0.6} {half + 7} 0Q0 8 {-half - 7} 0Z",
-                  roof)
+    eaves, rise = half + 7, width * 1.2
+    spire = solid(f"M{-eaves} 0Q-6 {-rise / 2} 0 {-rise}Q6 {-rise / 2} {eaves} 0Q0 8 {-eaves} 0Z", roof)
     return at(x, 0, block(-half, -height, width, height + 1, wall), at(0, -height, spire),
-              pennant(0, -height - width * 1.2 + 2, GOLD.mid),
+              pennant(0, 2 - height - rise, GOLD.mid),
               arch(0, 36 - height, 12, 22, LAMPLIGHT, wall.dark))
 
 

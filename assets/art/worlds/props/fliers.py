@@ -1,8 +1,7 @@
 """Small things that move through the air, each centred on the origin."""
 
 from art.kit import (GOLD, HEART_OUTLINE, INK, PINK, RED, WHITE, at, circle, ellipse, glassy, glow, line,
-                     mirrored,
-                     path, sparkle)
+                     mirrored, path, sparkle)
 
 from .base import BLOSSOM, LAMPLIGHT, SNOW, gleam, shades_of, solid
 

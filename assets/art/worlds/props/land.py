@@ -3,8 +3,7 @@
 from art.kit import WHITE, Shades, at, circle, ellipse, glow, lighten, line, linear, path, radial, sparkle
 
 from .base import (BASALT, BLOSSOM, CLAY, EDGE, LAVA, LEAF, PLASTER, SNOW, STONE, WATER, gleam, patterned,
-                   prop,
-                   puffs, solid)
+                   prop, puffs, solid)
 
 CLOUD = Shades("#ffffff", "#eef5ff", "#c3d9f7")
 PINK_CLOUD = Shades("#ffffff", "#ffe3f1", "#f5b8dc")
@@ -12,8 +11,8 @@ PINK_CLOUD = Shades("#ffffff", "#ffe3f1", "#f5b8dc")
 
 @prop(84, 52, 1)
 def rock(stone=STONE, cap=None):
-    cover = path("M-40-60H30V-30Q16-22 8-30Q-2-20-12-29Q-24-20-40-26Z", cap) if cap else gleam(-14, -36, 10,
-                                                                                               4)
+    top = "M-40-60H30V-30Q16-22 8-30Q-2-20-12-29Q-24-20-40-26Z"
+    cover = path(top, cap) if cap else gleam(-14, -36, 10, 4)
     yield patterned("M-38-2Q-40-24-26-40Q-8-54 10-44Q26-32 26-2Q-6 5-38-2Z", stone, cover)
     yield solid("M12 0Q12-20 26-21Q40-18 39 0Q26 4 12 0Z", stone)
 
@@ -31,7 +30,8 @@ def crystals(gem):
 
 @prop(244, 132, 0)
 def pond(water=WATER, bank="#f5e2ab", lilies=False):
-    shore = "M-110-4C-112-42-56-58-8-52C30-48 34-34 66-32C122-28 122 28 66 44C30 56-4 52-24 40C-52 26-108 36-110-4Z"
+    shore = ("M-110-4C-112-42-56-58-8-52C30-48 34-34 66-32C122-28 122 28 66 44C30 56-4 52-24 40"
+             "C-52 26-108 36-110-4Z")
     ripples = line("M-66-14q12 7 24 0M16 22q12 7 24 0M14-20q10 6 20 0", water.light, 3.4)
     yield at(0, -64, path(shore, bank, bank, 20), path(shore, water.dark),
              at(0, 3, path(shore, radial((0, lighten(water.mid, 0.3)), (1, water.mid))), scale=(0.985, 0.93)),

@@ -1,12 +1,10 @@
 """Trees, flowers and other things that grow."""
 
 from art.kit import (GOLD, HEART_OUTLINE, ORANGE, RED, WHITE, at, circle, ellipse, glassy, glow, line,
-                     mirrored,
-                     path, polar, star)
+                     mirrored, path, polar, star)
 
 from .base import (BARK, CLAY, COCOA, EDGE, FIR, JUNGLE, LAMPLIGHT, LEAF, PLASTER, ROSE, SNOW, block, gleam,
-                   orb,
-                   patterned, prop, puffs, shades_of, solid, stalk)
+                   orb, patterned, prop, puffs, shades_of, solid, stalk)
 
 _TRUNK = "M-15 0Q-6-14-8-62H8Q6-14 15 0Q0 5-15 0Z"
 
@@ -24,8 +22,8 @@ def tree(leaves=LEAF, fruit=None):
 def pine(needles=FIR, snowy=False, festive=False):
     yield block(-8, -24, 16, 25, BARK)
     for base, half, rise in ((-20, 53, 72), (-56, 42, 62), (-92, 30, 54)):
-        tier = f"M{-half} 0Q{-half * 0.4} {-rise * 0.45} 0 {-rise}Q{half * 0.4} {-rise * 0.45} {half} 0Q0 14 " \
-               f"{-half} 0Z"
+        tier = (f"M{-half} 0Q{-half * 0.4} {-rise * 0.45} 0 {-rise}Q{half * 0.4} {-rise * 0.45} "
+                f"{half} 0Q0 14 {-half} 0Z")
         snow = path(f"M-60 20V-8{'q7.5 9 15 0' * 8}V20Z", SNOW.light) if snowy else ""
         yield at(0, base, patterned(tier, needles, snow))
     if festive:

@@ -1,12 +1,10 @@
 """Toys, sweets, boats and whatever else lies about."""
 
 from art.kit import (BLUE, GOLD, INK, ORANGE, RED, WHITE, at, circle, clipped, ellipse, glassy, glow, line,
-                     mirrored,
-                     path, polar, polygon, rect, star_points)
+                     mirrored, path, polar, polygon, rect, star_points)
 
 from .base import (BARK, COCOA, LAVA, MINT, PLASTER, ROSE, SANDSTONE, SNOW, STONE, VIOLET, WATER, arch, block,
-                   gleam,
-                   orb, patterned, pennant, prop, puffs, shades_of, solid, stalk)
+                   gleam, orb, patterned, pennant, prop, puffs, shades_of, solid, stalk)
 from .buildings import FAIR_COLOURS
 
 IRON = shades_of("#4a3f6b")
@@ -88,8 +86,8 @@ def cupcake(icing=ROSE, case=MINT):
 @prop(52, 46, 1)
 def gumdrop(sugar):
     yield path("M-22-2C-24-56 24-56 22-2Q0 6-22-2Z", glassy(sugar), sugar.dark, 2)
-    yield from (circle(x, y, 1.6, WHITE) for x,
-                y in ((-10, -26), (2, -34), (10, -20), (-4, -14), (14, -8), (-14, -8)))
+    yield from (circle(x, y, 1.6, WHITE)
+                for x, y in ((-10, -26), (2, -34), (10, -20), (-4, -14), (14, -8), (-14, -8)))
 
 
 @prop(116, 70, 1)

@@ -1,8 +1,7 @@
 """The backgrounds of the VIP map, the three seasons and the boss battle."""
 
 from art.kit import (BLUE, GOLD, GREEN, HEART_OUTLINE, ORANGE, RED, WHITE, Shades, at, chest, coin, crown,
-                     gift, glow, heart, line,
-                     linear, path, rect)
+                     gift, glow, heart, line, linear, path, rect)
 
 from .. import themes
 from ..props import *

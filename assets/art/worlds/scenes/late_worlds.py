@@ -1,7 +1,6 @@
 """The backgrounds of worlds 7 to 13."""
 
-from art.kit import (BERRY, BLUE, GOLD, GREEN, ORANGE, PURPLE, WHITE, Shades, at, chest, coin, line, linear,
-                     path,
+from art.kit import (BERRY, BLUE, GOLD, GREEN, ORANGE, PURPLE, WHITE, at, chest, coin, line, linear, path,
                      polar, rect, star)
 
 from .. import themes

@@ -19,18 +19,6 @@ std::string joinFields(const auto& first, const auto&... rest) {
     return (fieldText(first) + ... + (FIELD_SEPARATOR + fieldText(rest)));
 }
 
-/// The level in play as the server counts it. For a boss and a hut that is one less than its number.
-std::int64_t currentLevelId(const LCommon& state) {
-    switch (state.mapMode) {
-    case MapMode::BossBattle:
-        return std::int64_t{state.extraLevelNumber} - 1;
-    case MapMode::MushroomHut:
-        return std::int64_t{state.curMushroomLevel} - 1;
-    default:
-        return levelTableOf(state.mapMode).baseId + state.getCurLevel();
-    }
-}
-
 } // namespace
 
 bool AppShell::sendMessageToNative(Request id, const std::string& text, int value) {
@@ -127,7 +115,7 @@ void AppShell::requestSpawnAlgData() {
 }
 
 void AppShell::getLevelInfo(int shots, bool isBoostUsed) {
-    sendMessageToNative(Request::LevelShots, joinFields(shots, currentLevelId(gameState())), isBoostUsed);
+    sendMessageToNative(Request::LevelShots, joinFields(shots, gameState().currentLevelId()), isBoostUsed);
 }
 
 void AppShell::buyProduct(const std::string& productId) {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "framework/DialogParts.h"
+#include "framework/RefillPanels.h"
 #include "maps/MapScreen.h"
 #include "maps/RankingColumn.h"
 #include "state/GameState.h"
@@ -15,23 +16,6 @@ constexpr float SIDE_PICTURE_HEIGHT = 950;
 constexpr float RANKING_WIDTH = 200;
 constexpr int POWERUP_BUTTON_COUNT = 5;
 constexpr Color DIMMED{100, 100, 100};
-
-/// The widgets of the action bar that count down to the next life or ticket.
-struct RefillPanel {
-    const char* panel;
-    const char* caption;
-    const char* countdown;
-};
-
-constexpr RefillPanel LIVES_PANEL{"panLiveCount", "lblLive1", "lblLiveCount"};
-constexpr RefillPanel TICKETS_PANEL{"panTicketCount", "lblTicket1", "lblTicketCount"};
-
-void showRefill(Node& bar, const RefillPanel& names, bool isRefilling, int refillSeconds,
-                int unlimitedSeconds) {
-    bar.seek(names.panel)->setVisible(isRefilling || unlimitedSeconds > 0);
-    setLabelText(bar, names.caption, isRefilling ? "+1 in" : "Unlimited");
-    setLabelText(bar, names.countdown, getTimeStr(isRefilling ? refillSeconds : unlimitedSeconds));
-}
 
 bool offersFreeCoins(const LCommon& state) {
     return !state.magicCostList.empty() && state.magicCostList.front().index != 0 && !state.isGotFreeMagic();
@@ -105,10 +89,8 @@ void MapScreen::createRightFriendInfo() {
 
 void MapScreen::onTimer() {
     const LCommon& state = gameState();
-    showRefill(*actionBar, LIVES_PANEL, state.liveCount < MAX_LIVE, state.liveRefillSecLeft,
-               state.specialBonusSec);
-    showRefill(*actionBar, TICKETS_PANEL, state.cntMushroomTicket < MAX_TICKET, state.ticketRefillSecLeft,
-               state.unlimitTicketSecCount);
+    refreshLivesPanel(*actionBar);
+    refreshTicketsPanel(*actionBar);
     if (questDialog)
         setLabelText(*questDialog, "lbl_new_in_time", getTimeStrForQuestNewIn(state.questsDrawSecLeft));
 

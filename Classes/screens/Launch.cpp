@@ -6,6 +6,7 @@
 #include "app/AppShell.h"
 #include "framework/Screens.h"
 #include "screens/CSplashScene.h"
+#include "screens/pregame/CSelBoostScene.h"
 
 void installScreens() {
     registerScreen(ScreenId::Start, &CSplashScene::scene);
@@ -15,5 +16,6 @@ void installScreens() {
     registerScreen(ScreenId::HalloweenMap, &CHalloweenLevelSelect::scene);
     registerScreen(ScreenId::XmasMap, &CXmasLevelSelect::scene);
     registerScreen(ScreenId::ValentineMap, &ValentineLevelSelect::scene);
+    registerScreen(ScreenId::PreGame, &CSelBoostScene::scene);
     AppShell::setFirstScene(&CSplashScene::scene);
 }

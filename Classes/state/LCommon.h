@@ -46,6 +46,8 @@ public:
 
     // Progress.cpp. What names no map means the one of mapMode.
     int getCurLevel() const;
+    /// The level in play as the server counts it. For a boss and a hut that is one less than its number.
+    std::int64_t currentLevelId() const;
     int getCurWorld() const;
     void setCurLevel(int level);
     void setVipCurLevel(int level);

@@ -46,6 +46,17 @@ int LCommon::getCurLevel() const {
     }
 }
 
+std::int64_t LCommon::currentLevelId() const {
+    switch (mapMode) {
+    case MapMode::BossBattle:
+        return std::int64_t{extraLevelNumber} - 1;
+    case MapMode::MushroomHut:
+        return std::int64_t{curMushroomLevel} - 1;
+    default:
+        return levelTableOf(mapMode).baseId + getCurLevel();
+    }
+}
+
 int LCommon::getCurWorld() const {
     switch (mapMode) {
     case MapMode::Vip:

@@ -73,17 +73,12 @@ void addParticles(Node& root, const std::string& folder, BackdropEffects rows) {
 }
 
 void addRegularWorld(Node& root, int world) {
-    const auto rigged = std::ranges::find(RIGGED_WORLDS, world, &RiggedWorld::world);
-    if (rigged != std::end(RIGGED_WORLDS)) {
-        const std::string name = format("W%d-%s", world + 1, "game_background");
-        addScenery(root, playingArmature(RIG_FOLDER + format("w%d/", world + 1), name), BACKDROP_Z,
-                   rigged->shift);
-    } else if (world == SKY_WORLD) {
+    if (world == SKY_WORLD) {
         addWorldPicture(root, "world_bg1.png", SKY_Z);
         addWorldPicture(root, "world_bg2.png", FOREGROUND_Z);
         addArmatures(root, MAP_RIG_FOLDER + "w11/", regularmode_w10_armature_anim_info);
     } else {
-        addWorldPicture(root);
+        addWorldScenery(root, world);
     }
 
     addParticles(root, world == TEMPLE_WORLD ? "w7/game_background/" : format("w%d/", world),
@@ -113,6 +108,19 @@ void addValentine(Node& root, int world) {
 }
 
 } // namespace
+
+void addWorldScenery(Node& root, int world) {
+    const auto rigged = std::ranges::find(RIGGED_WORLDS, world, &RiggedWorld::world);
+    if (rigged == std::end(RIGGED_WORLDS))
+        return addWorldPicture(root);
+    const std::string name = format("W%d-%s", world + 1, "game_background");
+    addScenery(root, playingArmature(RIG_FOLDER + format("w%d/", world + 1), name), BACKDROP_Z,
+               rigged->shift);
+}
+
+void addStillScenery(Node& root, const char* file) {
+    addWorldPicture(root, file);
+}
 
 void loadBackgroundAndAnims(Node& root) {
     const int world = gameState().getCurWorld();

@@ -1,18 +1,18 @@
 """The game's logo, the start screen and the main menu."""
 
-from art.kit import (BERRY, BLUE, GOLD, INK, WHITE, Pose, animal, at, bubble, circle, glow, glyph, line,
-                     linear, outlined_text, pill_button, polar, polygon, radial, sparkle, text, text_width)
+from art.kit import (BERRY, GOLD, INK, WHITE, Pose, animal, at, bubble, circle, glow, line, linear, polar, polygon,
+                     radial, rect, sparkle, text, text_width)
 
 from .scenery import meadow
 
-LOGO_SIZE = (700, 440)
+LOGO_SIZE = (730, 440)
 LETTER_SIZE = 178
 # The word, its height, the colours of its letters from top to bottom, and of their lower edge.
 WORDS = (("Fizzle", -80, (WHITE, GOLD.light, GOLD.mid), "#e07a00"),
          ("Frolic", 82, ("#ffe3ee", BERRY.light, BERRY.mid), BERRY.dark))
 LETTER_TILTS = (-9, -5, 3, -3, 6, 9)
 # Colour, place and radius.
-LOGO_BUBBLES = ((2, -290, -92, 46), (3, 292, -120, 40), (1, 286, 96, 50), (5, -284, 112, 38),
+LOGO_BUBBLES = ((2, -304, -92, 46), (3, 292, -120, 40), (1, 292, 96, 50), (5, -300, 112, 38),
                 (6, 226, -182, 25), (4, -318, 12, 22), (2, 322, -30, 20))
 CHEER = Pose(left_arm=128, right_arm=128, reach=1.35, eyes="happy", mouth="open")
 
@@ -37,9 +37,10 @@ def logo():
              for colour, x, y, radius in LOGO_BUBBLES]
     for drop, colour, reach in ((14, WHITE, 30), (0, WHITE, 30), (14, INK, 19), (0, INK, 19)):
         parts += [layer(word, y, drop, colour, reach) for word, y, _, _ in WORDS]
+    parts.append(rect(-236, -60, 470, 130, INK, radius=30))
     for word, y, colours, edge in WORDS:
         parts += [layer(word, y, 10, edge, 4), layer(word, y, 0, edge, 4), layer(word, y, 0, linear(*colours))]
-    parts += [sparkle(-214, -128, 24), sparkle(176, 70, 20), sparkle(70, -112, 13)]
+    parts += [sparkle(-214, -128, 24), sparkle(244, 66, 18), sparkle(70, -112, 13)]
     return "".join(parts)
 
 
@@ -65,12 +66,6 @@ def _fizz(places):
                            f"{-radius * 0.2} {-radius * 0.62}", WHITE, 3.5)) for x, y, radius in places)
 
 
-def _social_button(caption, state):
-    content = at(-122, 0, glyph("friend", BLUE.dark), scale=0.46) + outlined_text(26, 0, caption, 38,
-                                                                                  outline=BLUE.dark)
-    return pill_button(360, 96, BLUE, state=state, content=content)
-
-
 def build(out):
     width, height = LOGO_SIZE
     out.picture("Image/home/logo.png", width, height, at(width / 2, height / 2, logo()))
@@ -85,6 +80,3 @@ def build(out):
     out.picture("Image/home/splash.png", 768, 1792,
                 meadow(1792, 1130) + at(384, 700, sunburst(620)) + at(0, 440, fizz) + "".join(drifting)
                 + at(384, 690, logo()) + at(384, 1280, friends()))
-    for name, caption in (("fb_connect", "Connect"), ("fb_logout", "Log out")):
-        for suffix, state in (("n", "normal"), ("p", "pressed")):
-            out.picture(f"Image/home/{name}_{suffix}.png", 360, 96, _social_button(caption, state))

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "state/Social.h"
+
+#include <vector>
+
+class LCommon;
+
+/// The built-in and social friends who have reached a regular level, with a score each, best first. Only the
+/// player's own score is a real one.
+std::vector<tagFriendInfo> rankFriends(const LCommon& state, int level);

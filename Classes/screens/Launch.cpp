@@ -1,12 +1,16 @@
 #include "screens/Launch.h"
-#include "maps/CLevelSelect.h"
-#include "maps/CPreMapScene.h"
-#include "maps/EventMaps.h"
 
 #include "app/AppShell.h"
 #include "framework/Screens.h"
+#include "maps/CLevelSelect.h"
+#include "maps/CPreMapScene.h"
+#include "maps/EventMaps.h"
 #include "screens/CSplashScene.h"
+#include "screens/hut/MushroomHut.h"
+#include "screens/menu/CMainMenuLayer.h"
+#include "screens/menu/CSelCharaScene.h"
 #include "screens/pregame/CSelBoostScene.h"
+#include "screens/wheel/CDailySpin.h"
 
 void installScreens() {
     registerScreen(ScreenId::Start, &CSplashScene::scene);
@@ -17,5 +21,9 @@ void installScreens() {
     registerScreen(ScreenId::XmasMap, &CXmasLevelSelect::scene);
     registerScreen(ScreenId::ValentineMap, &ValentineLevelSelect::scene);
     registerScreen(ScreenId::PreGame, &CSelBoostScene::scene);
+    registerScreen(ScreenId::Wheel, &CDailySpin::scene);
+    registerScreen(ScreenId::Hut, &MushroomHut::scene);
+    registerScreen(ScreenId::MainMenu, &CMainMenuLayer::scene);
+    registerScreen(ScreenId::CharacterSelection, &CSelCharaScene::scene);
     AppShell::setFirstScene(&CSplashScene::scene);
 }

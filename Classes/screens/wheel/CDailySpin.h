@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/CBaseLayer.h"
+#include "screens/wheel/SpinPrizes.h"
+#include "screens/wheel/SpinReel.h"
+
+/// The prize wheel: pulling a ball sets a strip of prizes running, and letting it go has the strip stop on a
+/// prize that was drawn at the start. It is the ticket wheel when it is opened from the mushroom hut or one
+/// of its levels, and the daily wheel otherwise.
+///
+/// A spin is used up and paid when the strip stops, or at once if the player leaves while it moves.
+class CDailySpin : public CBaseLayer {
+public:
+    static engine::Ref<engine::Scene> scene();
+    CDailySpin();
+
+    void onEnter() override;
+    void onExit() override;
+    bool onProcAfterClose(int buttonTag, int actionTag) override;
+    void refreshInfo() override;
+    void onTimer() override;
+    void showNoEnoughSpin() override;
+
+private:
+    void initUI();
+    void addLever();
+    void prepareSpin();
+    void placePrizes();
+
+    void startSpin();
+    void onLeverReleased();
+    void updateSpin();
+    /// Pays the prize on which the reel has stopped, and returns its amount.
+    int procResult();
+    void showResultPopup(int prize, int amount);
+    void finishSpinAtOnce();
+    void onBuySpin();
+    void onBack();
+
+    const SpinType spinType;
+    const std::vector<TSpinItem> items;
+    SpinReel reel;
+    Widget* const layout;
+    /// In the order of the reel's cells.
+    std::vector<engine::Node*> prizeNodes;
+    bool isOnResultPopup = false;
+};

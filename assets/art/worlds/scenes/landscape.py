@@ -48,9 +48,8 @@ def moon(x, y, radius, colour="#fff3c9"):
 def stars(count=70, bottom=620):
     dice = Random(count)
     spots = [(dice.uniform(0, WIDTH), dice.uniform(0, bottom), dice.random()) for _ in range(count)]
-    return "".join(sparkle(x, y, 5, "#fff6d9") if size > 0.88 else circle(x, y, 0.7 + size, WHITE,
-                                                                          opacity=0.65)
-                   for x, y, size in spots)
+    return "".join(sparkle(x, y, 5, "#fff6d9") if size > 0.88
+                   else circle(x, y, 0.7 + size, WHITE, opacity=0.65) for x, y, size in spots)
 
 
 def haze(vapour=CLOUD, opacity=0.4):
@@ -132,8 +131,8 @@ def grain(theme, top=850):
 
 def clearing(colour, opacity=0.5):
     """The lighter patch that the animal stands on."""
-    return ellipse(384, 978, 150, 52, colour, opacity=opacity / 2) + ellipse(384, 978, 112, 37, colour,
-                                                                             opacity=opacity)
+    return (ellipse(384, 978, 150, 52, colour, opacity=opacity / 2)
+            + ellipse(384, 978, 112, 37, colour, opacity=opacity))
 
 
 def garland(y, sag, ornament, count=13, cord=WHITE):

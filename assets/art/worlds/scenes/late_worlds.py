@@ -89,9 +89,8 @@ def _bunting(index):
 def funfair():
     yield sky("#4a48c4", "#a06fe0", "#ff9ec0", "#ffdc9e") + stars(36, 330) + haze(PINK_CLOUD, 0.18)
     track = "M-10 700C60 560 130 560 190 670S300 720 350 650S440 620 470 740"
-    yield line("".join(f"M{x} {y}V760" for x, y in ((40, 622), (90, 594), (140, 608), (190, 672), (350, 652),
-                                                    (400, 622), (440, 666))), "#d67fc0",
-               4) + line(track, "#c46cba", 7)
+    struts = ((40, 622), (90, 594), (140, 608), (190, 672), (350, 652), (400, 622), (440, 666))
+    yield line("".join(f"M{x} {y}V760" for x, y in struts), "#d67fc0", 4) + line(track, "#c46cba", 7)
     yield billows(738, 24, "#b07fd0", "#8f78c8") + hill((760, 752, 758, 754, 758), "#8fe0b0", "#4fb890")
     yield path("M366 758H402L500 860H268Z", "#ffe6b8") + tent(PURPLE).at(84, 772, 0.7)
     yield stall().at(676, 800, 0.85)

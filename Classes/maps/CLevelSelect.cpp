@@ -37,6 +37,7 @@ void CLevelSelect::onEnter() {
     onTimer();
     refreshFriendInfoDelay();
     refreshFBFriendPhoto();
+    refreshJackpotScoreUpdate();
     scheduleOnce(&CLevelSelect::runWithDelay, MAIL_REQUEST_DELAY);
 
     if (!shownSaleAfterBoot && gameState().isSaleRunning && gameState().curSaleOffer.showGameOpen) {

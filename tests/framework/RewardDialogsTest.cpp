@@ -1,0 +1,93 @@
+#include "engine/ui/Label.h"
+#include "framework/CBaseLayer.h"
+#include "tests/app/AppTest.h"
+
+using namespace engine;
+
+namespace {
+
+class RewardDialogs : public AppTest {
+protected:
+    RewardDialogs() {
+        Director::instance().runScene(sceneHolding(layer));
+        sent.clear();
+    }
+
+    std::string textOf(std::string_view label) { return layer->seek<Label>(label)->getString(); }
+
+    void press(std::string_view button) {
+        layer->onButtonEvent(*layer->seek(button), TouchEvent::Ended);
+        runFor(0.1f);
+    }
+
+    Ref<CBaseLayer> layer = make<CBaseLayer>();
+};
+
+TEST_F(RewardDialogs, ANotificationPaysItsRowAndAnUnknownOneOpensNothing) {
+    layer->onProcEvent(SceneEvent::LocalNotificationOpened, -1, "");
+    EXPECT_THAT(layer->popupIds(), IsEmpty());
+
+    const int coins = state.magicCount;
+    scheduled_local_notification_list[3].coins = 17;
+    layer->onProcEvent(SceneEvent::LocalNotificationOpened, 3, "");
+    press("btnCollect");
+    EXPECT_EQ(state.magicCount, coins + 17);
+}
+
+TEST_F(RewardDialogs, TheVideoDialogCountsWhatWasWatchedAndAsksForTheNext) {
+    state.curAdCountForSpin = 2;
+    layer->showTVDialog(false);
+    EXPECT_EQ(textOf("lb_video_count"), "3/5");
+    press("btn_continue");
+    EXPECT_THAT(takeSent(), ElementsAre(Sent{Request::ShowRewardedVideo}));
+}
+
+TEST_F(RewardDialogs, TheLaterInvitationTiersShowFromElevenFriends) {
+    for (const auto& [friends, firstTier] : {std::pair{10, "Invite 1 Friend"}, {11, "Invite 8 Friends"}}) {
+        state.acceptedFriendCount = friends;
+        layer->showIncentiveInvite();
+        EXPECT_EQ(textOf("lb_num_friend0"), firstTier);
+        layer->closeTopPopup();
+    }
+}
+
+TEST_F(RewardDialogs, TheJackpotIsToldTheLatestScoreOutsideTheSpecialModes) {
+    state.nCurLevel = 10;
+    state.highscores[9] = 900;
+    CBaseLayer::updateJackpotScore();
+    state.highscores[10] = 1000;
+    CBaseLayer::updateJackpotScore();
+    state.mapMode = MapMode::Vip;
+    CBaseLayer::updateJackpotScore();
+    EXPECT_THAT(takeSent(),
+                ElementsAre(Sent{Request::JackpotScore, "9|0", 900}, Sent{Request::JackpotScore, "10|1", 1000}));
+}
+
+TEST_F(RewardDialogs, NewStandingsReplaceTheOldAndAnEndlessLevelShowsItsGroupsTop) {
+    layer->setSceneID(SCENE_REGULAR_MAP);
+    bridge::setJackpotStandings("1| |Ann|12000|1|1|20^2| |Bo|50|1|2|20^");
+    layer->refreshJackpotScoreUpdate();
+    bridge::setJackpotStandings("2| |Bo|34000|1|1|1000^");
+    layer->onProcEvent(SceneEvent::JackpotScore, 1, "");
+    runFor(0.2f);
+    EXPECT_EQ(textOf("jackpot_score_0"), "34,000");
+    EXPECT_EQ(textOf("jackpot_level_0"), "35");
+    EXPECT_EQ(layer->find("jackpot_name_1"), nullptr);
+}
+
+TEST_F(RewardDialogs, NewMailReplacesAnOpenMailboxAndTheAnswerLiftsTheBusyIndicator) {
+    bridge::setRequestUsers("1|0|0|Ann| ^");
+    layer->showMessageBoxDlg(CBaseLayer::MAILBOX_ASK_FOR_LIVES);
+    bridge::setGiftUsers("7|0|0|Bo| ^8|0|0|Cy| ^");
+    layer->showMessageBoxDlg(CBaseLayer::MAILBOX_MESSAGES);
+    EXPECT_EQ(layer->popupIds().size(), 1u);
+
+    press("btn_accept");
+    EXPECT_THAT(takeSent(), ElementsAre(Sent{Request::SendLives, "7|8|"}));
+    EXPECT_EQ(layer->popupIds().size(), 1u);
+    layer->onProcEvent(SceneEvent::LivesSent, 1, "");
+    runFor(0.1f);
+    EXPECT_THAT(layer->popupIds(), IsEmpty());
+}
+
+} // namespace

@@ -67,6 +67,7 @@ Label* addNumberBadge(Node& button, int number) {
     badge->setPosition({button.getContentSize().width / 2, button.getContentSize().height - 15});
     badge->setScale(1.5f);
     Label* label = badge->addChild(make<Label>(std::to_string(number), "Image/fonts/Hobostd110.fnt"));
+    label->setDimensions({64, 72});
     label->setPosition(badge->getContentSize().center());
     label->setScale(0.5f);
     return label;

@@ -34,6 +34,16 @@ TEST_F(Quests, DrawsAreDistinctWithinTheirRangesAndDescribed) {
     EXPECT_EQ(LCommon::getQuestDescription({}), "");
 }
 
+TEST_F(Quests, ThePercentIsTruncatedCappedAndAllOrNothingForEveryBoost) {
+    g_QuestsProcState[QUEST_POP_BUBBLES].a = 3;
+    EXPECT_EQ(questPercent({QUEST_POP_BUBBLES, 1, 7}), 42);
+    EXPECT_EQ(questPercent({QUEST_POP_BUBBLES, 1, 2}), 100);
+    EXPECT_EQ(questPercent({QUEST_POP_BUBBLES, 1, 0}), 0);
+    g_QuestBoostsUsed.fill(1);
+    EXPECT_EQ(questPercent({QUEST_BOOSTS, 2, 8}), 50);
+    EXPECT_EQ(questPercent({QUEST_BOOSTS, 3, 2}), 0);
+}
+
 TEST_F(Quests, EachIsAchievedByItsOwnCounterWhichAnExchangeResets) {
     const struct {
         tagQuest quest;

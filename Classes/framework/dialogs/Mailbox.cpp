@@ -67,7 +67,7 @@ Ref<ImageView> makeRow(const tagServerUser& user, int index, int mode) {
 
     Label* text = row->addChild(make<Label>(textOf(user, mode), FONT, 20.0f));
     text->setName(engine::format("friend_text_%d", index));
-    text->setDimensions({220, 96});
+    text->setDimensions({220, 88});
     text->setPosition({270, middle - 5});
     return row;
 }

@@ -21,9 +21,10 @@ def build(out):
     out.armature(FOLDER + "chest animation.ExportJson", _opening())
 
     out.picture("Image/magic_chest/backdrop.png", 520, 476, _backdrop(520, 476))
-    out.picture("Image/spin_new/prize_strip.png", 16, 182,
-                rect(0, 0, 16, 182, linear(PURPLE.mid, NIGHT)) + rect(0, 0, 16, 12, GOLD.dark)
-                + rect(0, 2, 16, 7, linear(GOLD.light, GOLD.mid)))
+    out.picture("Image/spin_new/prize_strip.png", 16, 260,
+                rect(0, 0, 16, 80, linear((0, NIGHT, 0), (0.55, NIGHT, 0.8), (1, NIGHT, 0.9)))
+                + rect(0, 78, 16, 182, linear(PURPLE.mid, NIGHT)) + rect(0, 78, 16, 12, GOLD.dark)
+                + rect(0, 80, 16, 7, linear(GOLD.light, GOLD.mid)))
     out.picture("Image/spin_new/prize_cell_shadow.png", 34, 176,
                 rect(0, 0, 34, 176, linear((0, NIGHT, 0.55), (1, NIGHT, 0), end=(1, 0)))
                 + rect(0, 0, 2, 176, WHITE, opacity=0.25))

@@ -16,10 +16,10 @@ constexpr float ROAD_CLEARANCE = 46;
 /// Props are strewn band by band, which spreads them evenly.
 constexpr float BAND_HEIGHT = 700;
 /// How many props a band gets of all kinds together, if each is this wide; narrower ones are more.
-constexpr float PROPS_PER_BAND = 13;
+constexpr float PROPS_PER_BAND = 17;
 constexpr float USUAL_WIDTH = 100;
 constexpr float MOST_OF_ONE_KIND = 2.5f;
-constexpr int TRIES = 24;
+constexpr int TRIES = 60;
 /// The part of its width by which a prop may stick out over the side of the screen.
 constexpr float OVERHANG = 0.2f;
 

@@ -12,6 +12,8 @@ WIDTH = 768
 TILE_HEIGHT = 512
 EDGE_HEIGHT = 128
 PROP_MARGIN = 4
+LANDMARK_COUNT = 3
+BEND_SIZE = 140
 THEMES_ABOVE_ANOTHER = [f"w{world}" for world in range(1, 13)]
 
 
@@ -21,8 +23,14 @@ def build(out):
         out.picture(f"{FOLDER}{name}_ground.png", WIDTH, TILE_HEIGHT, tile)
         if name in THEMES_ABOVE_ANOTHER:
             out.picture(f"{FOLDER}{name}_edge.png", WIDTH, EDGE_HEIGHT, _edge(tile, theme.soil, Random(name)))
-        frames = {f"{name}_prop_{index}.png": _frame(prop) for index, prop in enumerate(theme.props)}
+        props = theme.props + _for_narrow_bends(theme.props)
+        frames = {f"{name}_prop_{index}.png": _frame(prop) for index, prop in enumerate(props)}
         out.sheet(f"{FOLDER}{name}_props.plist", 0, 0, frames)
+
+
+def _for_narrow_bends(props):
+    """Smaller copies of the landmarks, since a winding road leaves no room for the full-sized ones."""
+    return [prop.sized(BEND_SIZE / max(prop.width, prop.height)) for prop in props[:LANDMARK_COUNT]]
 
 
 def _ground(theme, dice):

@@ -22,7 +22,7 @@ class Theme(NamedTuple):
     soil: Shades  # the ground on the map
     mark: Callable  # one of `grounds`
     wall: Shades  # the sides of the board
-    props: list  # what stands beside the road
+    props: list  # what stands beside the road, three landmarks first
 
 
 def on_isle(*members):

@@ -98,19 +98,20 @@ def blossom_garden():
 
 
 def space():
+    """Tall screens show this one up to 74 further to the right."""
     yield sky("#120f45", "#271a70", "#5a2f9e", "#a04fc0")
     yield glow(170, 330, 300, "#3f6ff0", 0.25) + glow(640, 470, 260, "#f05ac0", 0.22) + stars(130, 720)
-    yield glow(270, 590, 110, "#ffb870", 0.3) + planet().at(270, 640, 1.1) + orb(440, 650, 15, MINT)
+    yield glow(340, 590, 110, "#ffb870", 0.3) + planet().at(340, 640, 1.1) + orb(464, 660, 15, MINT)
     yield from mountains([(70, 110), (430, 60), (700, 120), (210, 70)], 756, "#4f3da6", "#7f55c0")
-    yield hill((752, 742, 758, 752, 740), "#9a8be0", "#6454b8") + moon_base().at(226, 800, 0.9)
+    yield hill((752, 742, 758, 752, 740), "#9a8be0", "#6454b8") + moon_base().at(300, 800, 0.9)
     yield ellipse(548, 792, 62, 15, STONE.mid, STONE.dark, 2) + ellipse(548, 788, 48, 10, STONE.light)
     yield glow(548, 752, 60, LAVA.mid, 0.6)
     yield path("M532 724Q526 756 548 784Q570 756 564 724Z", linear(WHITE, *LAVA[:2]))
-    yield at(548, 738, rocket().body) + row(dish(), (660, 792, 0.9), (84, 800, 0.8))
-    yield row(crater(MOON_DUST), (400, 800, 0.6), (340, 774, 0.3))
+    yield at(548, 738, rocket().body) + row(dish(), (660, 792, 0.9), (170, 796, 0.7))
+    yield row(crater(MOON_DUST), (436, 806, 0.55), (430, 772, 0.3))
     yield hill((846, 832, 834, 838, 850), "#8f7ee0", "#43349a", 200) + grain(themes.SPACE)
-    yield clearing("#b3a6f5", 0.4)
-    yield row(crater(MOON_DUST), (500, 892, 0.7), (290, 1012, 0.5)) + crystals(MINT).at(280, 868, 0.5)
+    yield glow(420, 990, 170, "#b3a6f5", 0.4)
+    yield row(crater(MOON_DUST), (550, 892, 0.7), (290, 1012, 0.5)) + crystals(MINT).at(320, 868, 0.5)
 
 
 def space_life(rig):

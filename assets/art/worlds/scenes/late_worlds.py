@@ -1,7 +1,7 @@
 """The backgrounds of worlds 7 to 13."""
 
-from art.kit import (BERRY, BLUE, GOLD, GREEN, ORANGE, PURPLE, WHITE, at, chest, coin, line, linear, path,
-                     polar, rect, star)
+from art.kit import (BERRY, BLUE, GOLD, GREEN, ORANGE, PURPLE, WHITE, at, chest, coin, glow, line, linear,
+                     path, polar, rect, star)
 
 from .. import themes
 from ..props import *
@@ -46,6 +46,7 @@ def candy():
 
 
 def beach():
+    """Tall screens show this one up to 50 further to the right."""
     yield sky("#2fa4f7", "#86d9ff", "#eafcff") + haze() + sun(400, 580, 34)
     yield billows(682, 26, WHITE, "#dff4ff")
     yield sea(690, "#1f9fe0", "#6ff0e0")
@@ -53,14 +54,14 @@ def beach():
     yield hill((784, 796, 786, 800, 784, 796, 786), WHITE, WHITE)
     yield hill((794, 804, 798, 808, 796), "#efd196", "#f7dfa6")
     yield hill((812, 816, 820, 816, 810), "#fff3cc", "#f0c878", 210, rim=False)
-    yield grain(themes.BEACH) + clearing("#fff9e6")
-    yield row(palm(), (70, 840, 1.15), (186, 830, 1.4), (704, 850, 1.4))
-    yield parasol().at(268, 850, 0.78) + sandcastle().at(500, 866, 0.68) + beach_ball().at(570, 846, 0.6)
+    yield grain(themes.BEACH) + glow(410, 990, 170, "#fff9e6", 0.6)
+    yield row(palm(), (120, 836, 1.1), (236, 826, 1.4), (704, 850, 1.4))
+    yield parasol().at(312, 850, 0.78) + sandcastle().at(530, 866, 0.68) + beach_ball().at(596, 846, 0.6)
     yield starfish().at(286, 1010, 0.7) + seashell().at(496, 1004, 0.65) + starfish(ROSE).at(450, 900, 0.45)
 
 
 def beach_life(rig):
-    rig.add(rig.prop(sailboat()), 370, 318, wander(46, 2, 1, 8), sway(4), scale=0.62)
+    rig.add(rig.prop(sailboat()), 396, 318, wander(36, 2, 1, 8), sway(4), scale=0.62)
     birds(rig, MID_AIR, scale=0.65)
 
 
@@ -72,7 +73,8 @@ def high_sky():
 def cloud_bank():
     """The part of the sky world that stands before its moving clouds."""
     yield castle(SNOW, BLUE).at(548, 768, 0.92) + row(cloud(), (490, 806, 0.85), (606, 810, 0.9))
-    yield on_isle((tree(fruit="#ffe45c"), -16, 0.75), (flowers(), 44, 0.6)).at(214, 830, 0.8)
+    yield on_isle((tree(fruit="#ffe45c"), -16, 0.75), (flowers(), 44, 0.6)).at(372, 822, 0.66)
+    yield row(cloud(), (170, 826, 0.9), (40, 810, 0.8))
     yield billows(850, 36, "#ffeaf6", "#d4b8f2") + row(standing(star(), 44), (280, 878, 1), (492, 872, 0.8))
     yield billows(916, 46, WHITE, "#a9c8fa") + grain(themes.SKY, 920) + billows(1030, 34, WHITE, "#dfeaff")
 

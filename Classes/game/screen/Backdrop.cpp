@@ -63,11 +63,17 @@ void addArmatures(Node& root, const std::string& folder, BackdropEffects rows) {
     }
 }
 
-void addParticles(Node& root, const std::string& folder, BackdropEffects rows) {
+/// A rig's shift is not scaled with it, so on a tall screen its scenery slides left by this much.
+float slideOf(int world) {
+    const auto rigged = std::ranges::find(RIGGED_WORLDS, world, &RiggedWorld::world);
+    return rigged == std::end(RIGGED_WORLDS) ? 0 : rigged->shift * (SC_BG_SCALE - 1);
+}
+
+void addParticles(Node& root, const std::string& folder, BackdropEffects rows, float slide = 0) {
     for (const BackdropEffect& row : rows) {
         const std::string path = PARTICLE_FOLDER + folder + row.name + ".plist";
         ParticleSystem* particles = root.addChild(make<ParticleSystem>(path), BACKDROP_Z);
-        particles->setPosition(onScenery({row.x, row.y}));
+        particles->setPosition(onScenery({row.x, row.y}) - Vec2(slide, 0));
         particles->setScale(row.scaleX, row.scaleY);
     }
 }
@@ -82,7 +88,7 @@ void addRegularWorld(Node& root, int world) {
     }
 
     addParticles(root, world == TEMPLE_WORLD ? "w7/game_background/" : format("w%d/", world),
-                 regularWorldParticles(world));
+                 regularWorldParticles(world), slideOf(world));
     if (world == CANDY_WORLD) {
         Sprite* sweet = root.addChild(make<Sprite>(), BACKDROP_Z);
         sweet->setPosition(onScenery({570, 620}));

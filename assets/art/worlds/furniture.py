@@ -43,7 +43,7 @@ def _hole(stone):
 
 def _hole_cover(stone):
     """The hole's front lip again, exactly over it, for the next bubble to rise behind."""
-    lip = "M1 4A44 13 0 0 0 89 4"
-    paint = linear(stone.light, stone.mid, start=(0, -14), end=(0, 30), gradientUnits="userSpaceOnUse")
-    return (path(f"{lip}H90V22A58 22 0 0 1 0 22V4Z", paint)
-            + line(f"{lip}M0 22A58 22 0 0 0 90 22", stone.dark, 2.2))
+    lip = "M1 0A44 13 0 0 0 89 0"
+    paint = linear(stone.light, stone.mid, start=(0, -18), end=(0, 26), gradientUnits="userSpaceOnUse")
+    return (path(f"{lip}H90V17.9A58 22 0 0 1 0 17.9V0Z", paint)
+            + line(f"{lip}M0 17.9A58 22 0 0 0 90 17.9", stone.dark, 2.2))

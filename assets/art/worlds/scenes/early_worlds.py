@@ -111,7 +111,7 @@ def space():
     yield row(crater(MOON_DUST), (436, 806, 0.55), (430, 772, 0.3))
     yield hill((846, 832, 834, 838, 850), "#8f7ee0", "#43349a", 200) + grain(themes.SPACE)
     yield glow(420, 990, 170, "#b3a6f5", 0.4)
-    yield row(crater(MOON_DUST), (550, 892, 0.7), (290, 1012, 0.5)) + crystals(MINT).at(320, 868, 0.5)
+    yield crater(MOON_DUST).at(550, 892, 0.7) + crystals(MINT).at(320, 868, 0.5)
 
 
 def space_life(rig):

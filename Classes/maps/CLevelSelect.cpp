@@ -120,6 +120,7 @@ void CLevelSelect::onClicked(int buttonTag) {
         toggle(*guiPane->seek("dlg_gold_pass_description"));
         break;
     case TAG_VIP_WORLD_LOCKED:
+        guiPane->seek("dlg_gold_pass_description")->setVisible(false);
         toggle(*vipLockedInfo);
         break;
     case TAG_VIP_WORLD:

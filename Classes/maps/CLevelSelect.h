@@ -61,6 +61,7 @@ private:
     void initHutButton();
     void initGoldPassButton();
     void initSeasonButtons();
+    void placeSeasonButtons();
     void initVipUI();
     void updateVipUI();
     void refreshRoyalBonuses();

@@ -4,6 +4,9 @@
 
 inline constexpr char MAP_ARMATURE_FOLDER[] = "Image/animation/worldmap_gamebackground/rigforge_worldmap/";
 
+/// No part of a map's armature gets further above or below its position than this.
+constexpr float MAP_ARMATURE_REACH = 600;
+
 /// An armature that decorates a map.
 struct ArmatureAnimInfo {
     const char* name;
@@ -14,8 +17,6 @@ struct ArmatureAnimInfo {
     int y;
     float scale;
     int z;
-    /// How far above and below `y` its parts get. Further away from the view than that, it is not drawn.
-    int reach;
 };
 
 using MapAnimations = std::span<const ArmatureAnimInfo>;

@@ -57,6 +57,7 @@ void MapScreen::initUI() {
     if (gameState().isSpecialSaleActive)
         showSpecialSaleDialog();
     friendAvatarLayer = dragPane->addChild(make<Node>(), AVATAR_LAYER_Z);
+    friendAvatarLayer->setChildrenUnordered(true);
     refreshQuestsNotif();
     refreshWorldState();
 }

@@ -84,7 +84,7 @@ void MapScreen::loadBackgroundAndAnims() {
     if (!showsAnimations())
         return;
     for (const ArmatureAnimInfo& row : image.animations)
-        addToMap(makeAnimation(row), row.z, static_cast<float>(row.reach));
+        addToMap(makeAnimation(row), row.z, MAP_ARMATURE_REACH);
 }
 
 void MapScreen::addLevelButton(int level) {

@@ -6,6 +6,8 @@
 #include "maps/HudParts.h"
 #include "state/GameState.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -16,6 +18,8 @@ constexpr float GOLD_PASS_DEPTH = 290;
 constexpr float BATTLE_DEPTH = 400;
 constexpr float QUEEN_DEPTH = 535;
 constexpr float KING_DEPTH = 655;
+
+constexpr Vec2 CHARACTERS_POSITION{60, 80};
 
 constexpr int NOTE_Z = 1;
 constexpr int VIP_LEVEL_FOR_WORLD = 3;
@@ -146,21 +150,32 @@ void CLevelSelect::initGoldPassButton() {
     addPicture(*note, "Image/spin_new/btn_gold_pass_n.png", Vec2{0, middle} - NOTE_OFFSET);
 }
 
-/// The seasons stand above the characters' button where the left column leaves room, and otherwise in a row
-/// under the action bar.
 void CLevelSelect::initSeasonButtons() {
-    constexpr Vec2 CHARACTERS_POSITION{60, 80};
-    constexpr float STEP = 104;
-    constexpr float ROOM_BELOW_KING = 116;
     registerClick(addHudButton("btnCharacters", CHARACTERS, CHARACTERS_POSITION),
                   config.tags.characterSelection);
+    registerClick(addHudButton("btnHalloween", HALLOWEEN, {}), TAG_HALLOWEEN);
+    registerClick(addHudButton("btnXmas", XMAS, {}), TAG_XMAS);
+    registerClick(addHudButton("btnValentine", VALENTINE, {}), TAG_VALENTINE);
+}
 
-    const bool fitsInColumn = CHARACTERS_POSITION.y + 3 * STEP + ROOM_BELOW_KING <= belowBar(0, KING_DEPTH).y;
-    const Vec2 step = fitsInColumn ? Vec2{0, -STEP} : Vec2{STEP, 0};
-    const Vec2 middle = fitsInColumn ? CHARACTERS_POSITION + Vec2{0, 2 * STEP} : belowBar(SC_WIDTH_HALF, 66);
-    registerClick(addHudButton("btnHalloween", HALLOWEEN, middle - step), TAG_HALLOWEEN);
-    registerClick(addHudButton("btnXmas", XMAS, middle), TAG_XMAS);
-    registerClick(addHudButton("btnValentine", VALENTINE, middle + step), TAG_VALENTINE);
+/// The seasons stand above the characters' button. On a short screen they move up beside the left column
+/// while that reaches down to them.
+void CLevelSelect::placeSeasonButtons() {
+    constexpr float STEP = 100;
+    constexpr float ROOM_BELOW_BUTTON = 110;
+    float lowest = SC_HEIGHT;
+    for (const char* above : {"btnBattleMode", "btn_queen_kali", "btn_king_jack"}) {
+        if (const Widget* button = guiPane->seek(above); button->isVisible())
+            lowest = std::min(lowest, button->getPosition().y);
+    }
+
+    Vec2 point = CHARACTERS_POSITION + Vec2{0, 3 * STEP};
+    if (point.y + ROOM_BELOW_BUTTON > lowest)
+        point = belowBar(168, 80);
+    for (const char* season : {"btnHalloween", "btnXmas", "btnValentine"}) {
+        guiPane->seek(season)->setPosition(point);
+        point.y -= STEP;
+    }
 }
 
 void CLevelSelect::initVipUI() {
@@ -210,6 +225,7 @@ void CLevelSelect::onTimer() {
     guiPane->seek("btnBattleMode")->setVisible(state.bBattleModeActive);
     setCountBadge(*guiPane->seek("btn_daily_spin"), SPIN_COUNT_LABEL, state.spinCount);
     refreshRoyalBonuses();
+    placeSeasonButtons();
     refreshMailbox();
     setLabelText(*guiPane, "lbNumGoldPass", getDotDigit(state.goldenPassCount));
 }

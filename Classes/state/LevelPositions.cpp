@@ -21,11 +21,13 @@ constexpr int SAMPLES_PER_SWEEP = 48;
 struct Stretch {
     Vec2 start;
     int sweeps;
+    /// It runs to the near side before it crosses.
+    bool turnsOutFirst = false;
 };
 
 /// One stretch a world, but for the last world, which is on the second image.
 constexpr std::array<Stretch, WORLD_COUNT - 1> FIRST_IMAGE_ROAD{{
-    {{280, 66}, 4},
+    {{280, 66}, 5, true},
     {{162, WORLD_MAP_BOTTOM[1] + 150}, 4},
     {{180, WORLD_MAP_BOTTOM[2] + 130}, 4},
     {{165, WORLD_MAP_BOTTOM[3] + 100}, 4},
@@ -72,7 +74,8 @@ std::vector<Vec2> traceRoad(const Stretch& stretch, Vec2 end) {
     for (int sweep = 1; sweep <= stretch.sweeps; ++sweep) {
         const Vec2 from = line.back();
         const int reach = BEND_REACH[static_cast<int>(from.y / rise) % BEND_REACH.size()];
-        const float bendX = MAP_WIDTH / 2 + (from.x < MAP_WIDTH / 2 ? reach : -reach);
+        const bool headsRight = (from.x < MAP_WIDTH / 2) != (sweep == 1 && stretch.turnsOutFirst);
+        const float bendX = MAP_WIDTH / 2 + (headsRight ? reach : -reach);
         const float toX = sweep == stretch.sweeps ? end.x : bendX;
         for (int sample = 1; sample <= SAMPLES_PER_SWEEP; ++sample) {
             const float share = static_cast<float>(sample) / SAMPLES_PER_SWEEP;
@@ -102,11 +105,12 @@ void placeLevels(std::vector<Vec2>& levels, const Stretch& stretch, Vec2 end, in
 Vec2 roomiestAnchor(Vec2 button, const std::vector<Vec2>& taken) {
     constexpr int DIRECTION_COUNT = 16;
     constexpr float ANCHOR_DISTANCE = 92;
+    constexpr float SIDE_MARGIN = 70;
     Vec2 best;
     float bestRoom = -1;
     for (int direction = 0; direction < DIRECTION_COUNT; ++direction) {
         const Vec2 anchor = getDistPoint(button, 2 * PI * direction / DIRECTION_COUNT, ANCHOR_DISTANCE);
-        float room = std::min({anchor.x, MAP_WIDTH - anchor.x, anchor.y});
+        float room = std::min({anchor.x - SIDE_MARGIN, MAP_WIDTH - SIDE_MARGIN - anchor.x, anchor.y});
         for (const Vec2 other : taken)
             room = std::min(room, getDistance(anchor, other));
         if (room > bestRoom) {

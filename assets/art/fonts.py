@@ -10,7 +10,7 @@ FONT_WEIGHTS = {
 }
 NUMERALS = "0123456789+-x/%.,:!$"
 LEVEL_NUMBER_EDGES = {"blue": BLUE.dark, "orange": ORANGE.dark, "black": INK, "brown": "#6b3a17",
-                      "gray": "#8b8399"}
+                      "gray": "#756d8c"}
 
 
 def build(out):

@@ -1,6 +1,7 @@
 """The ranking column and the popup in which lives are given and collected."""
 
-from art.kit import BERRY, BLUE, GOLD, GREEN, INK, ORANGE, WHITE, circle, lit, outlined_text, pill_button, rect
+from art.kit import (BERRY, BLUE, GOLD, GREEN, INK, ORANGE, WHITE, circle, lit, outlined_text, pill_button,
+                     rect)
 
 FOLDER = "Image/friends/"
 TITLES = {"title_givelives": "Give lives", "title_collectlives": "Collect lives"}

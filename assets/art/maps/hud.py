@@ -1,14 +1,16 @@
 """The buttons round a map, with their plates and notes."""
 
-from art.kit import (BERRY, BLUE, CREAM, GOLD, GREEN, GREY, ICE, INK, NIGHT, ORANGE, PURPLE, RED, WHITE, Pose,
-                     Shades, animal_head, at, chest, circle, coin, crown, ellipse, glassy, glyph, heart, line,
-                     linear, lit, lock, mail, mirrored, mushroom, outlined_text, path, polygon, rect,
-                     round_button, sparkle, spin, star, star_points, ticket, tick, vip)
+from art.kit import (ANIMAL_NAMES, BERRY, BLUE, CREAM, GOLD, GREEN, GREY, ICE, INK, NIGHT, ORANGE, PURPLE,
+                     RED, WHITE, Pose, Shades, animal_head, at, chest, circle, coin, crown, ellipse, glassy,
+                     glyph, heart, line, linear, lit, lock, mail, mirrored, mushroom, outlined_text, path,
+                     polygon, rect, round_button, sparkle, spin, star, star_points, ticket, tick, vip)
+from art.shared import items, ui
 
 from .page import Page
 
 SIZE = 104
 SEASON_SIZE = 92
+BAR_PICTURES = ("counter", "plus", "round_blue", "icon_coin", "icon_heart", "icon_ticket")
 DUSK = Shades("#8a63d8", "#4a2a96", NIGHT)
 FROST = Shades("#dff6ff", "#7cc9f5", "#2f7fc4")
 ROSE = Shades("#ffe0ec", "#ff9db8", BERRY.dark)
@@ -110,16 +112,21 @@ def build(out):
     button("mailbox/btn_mailbox", BLUE, mail(), SIZE, ("normal", "pressed"))
     button("mushroom/btn_mushroom_map", GREEN, mushroom(), SIZE, ("normal", "pressed"))
     for name, species in (("queen_kali", "Kali"), ("king_jack", "Jack")):
-        royal = at(0, 10, animal_head(species, Pose(eyes="happy")), scale=0.72) + at(0, -38, crown(), scale=0.5)
+        head = animal_head(species, Pose(eyes="happy"))
+        royal = at(0, 10, head, scale=0.72) + at(0, -38, crown(), scale=0.5)
         page.picture(f"Image/spin_new/{name}.png", 88, 88, _disc(GOLD, royal, 88))
 
     page.picture("Image/mailbox/img_dot.png", 64, 52,
-                 rect(9, 9, 46, 39, INK, radius=19, opacity=0.3) + rect(10, 8, 44, 36, lit(RED), WHITE, 3, 18))
+                 rect(9, 9, 46, 39, INK, radius=19, opacity=0.3)
+                 + rect(10, 8, 44, 36, lit(RED), WHITE, 3, 18))
     page.picture("Image/level/bg_timer.png", 108, 32, _plate(108, 32))
     page.picture("Image/level/bg_goldpass_num.png", 52, 32, at(0, 4, _plate(52, 28)))
     page.picture("Image/spin_new/bg_royal_time.png", 84, 34, at(0, 4, _plate(84, 30)))
     page.picture("Image/tv/label_tv.png", 64, 32, _plate(64, 32))
-    page.picture("Image/level/bg_gold_pass.png", 364, 150, _note(364, 150))
+    page.picture("Image/level/bg_gold_pass.png", 380, 150, _note(380, 150))
+    # The action bar's.
+    page.borrow(ui, [f"Image/ui/{name}.png" for name in BAR_PICTURES])
+    page.borrow(items, [f"Image/boosts/{name}_Boost.png" for name in ANIMAL_NAMES[1:6]])
     page.finish()
 
     sign = "M24 3H146q21 0 21 21V66q0 21-21 21H99L85 101 71 87H24Q3 87 3 66V24Q3 3 24 3Z"

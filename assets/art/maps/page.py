@@ -1,5 +1,7 @@
 """Pictures that a map shows together."""
 
+from types import SimpleNamespace
+
 from art.kit import Frame
 
 
@@ -15,6 +17,16 @@ class Page:
     def picture(self, path, width, height, body):
         self.out.picture(path, width, height, body)
         self.frames[path] = Frame(body, size=(width, height))
+
+    def borrow(self, module, paths):
+        """Adds to the sheet some of the pictures that another art module makes."""
+        drawn = {}
+
+        def record(path, width, height, body):
+            drawn[path] = Frame(body, size=(width, height))
+
+        module.build(SimpleNamespace(picture=record))
+        self.frames.update({path: drawn[path] for path in paths})
 
     def finish(self):
         self.out.sheet(self.plist_path, 0, 0, self.frames)

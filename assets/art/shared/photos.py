@@ -1,4 +1,4 @@
-"""What goes with a round photo: its stencil, the default profile, its frame, a list's row and number badges."""
+"""What goes with a round photo: its stencil, default and frame, a list's row and number badges."""
 
 from art.kit import (BERRY, BLUE, GOLD, INK, ORANGE, WHITE, WOOD, at, circle, clipped, crown, ellipse, linear,
                      lit, rect)
@@ -20,5 +20,6 @@ def build(out):
                 circle(22, 22, 19.5, lit(ORANGE), WHITE, 2.5) + at(22, 21, crown(), scale=0.3))
     out.picture(FOLDER + "friend_num_1.png", 44, 44, circle(22, 22, 18.5, lit(BERRY), WHITE, 2.2))
     out.picture("Image/popup/popup_cell.png", 516, 138,
-                rect(2, 8, 512, 129, INK, radius=30, opacity=0.14) + rect(2, 6, 512, 127, "#e2bd88", radius=29)
-                + rect(2.5, 2, 511, 126, linear(WHITE, "#fff6e4"), "#e2bd88", 3, 29))
+                rect(2, 8, 512, 129, INK, radius=30, opacity=0.14)
+                + rect(2, 6, 512, 127, WOOD.dark, radius=29)
+                + rect(2.5, 2, 511, 126, linear("#f5ad5c", "#dd8436"), WOOD.dark, 3, 29))

@@ -32,7 +32,7 @@ def _grounds(picture):
     picture("well", 96, 96, well(96, 96))
     picture("counter", 96, 54, counter_pill(96, 54))
     picture("top_bar", 32, 112, rect(0, 100, 32, 12, linear((0, INK, 0.35), (1, INK, 0)))
-            + rect(0, 0, 32, 102, linear("#7d4fd6", "#50289e")) + rect(0, 98, 32, 5, PURPLE.dark))
+            + rect(0, 0, 32, 102, linear("#7d4fd6", "#50289e")) + rect(0, 101, 32, 6, PURPLE.dark))
     for name, face, edge in (("card", linear(WHITE, "#fff6e4"), "#e2bd88"),
                              ("card_current", linear("#fff7cf", "#ffe08a"), ORANGE.mid)):
         picture(name, 96, 96, rect(1, 8, 94, 88, INK, radius=25, opacity=0.12)

@@ -142,7 +142,6 @@ void MushroomHut::onStartGame(int tier) {
     g_receivedLevelData = false;
     isAwaitingLevel = true;
     showIndicator();
-    // A host that answers at once is heard in onProcEvent before this returns.
     AppShell::app->downloadMushroomLevelInfo(tier);
     if (spawn_alg_difficulty == 0)
         AppShell::app->requestSpawnAlgData();

@@ -119,13 +119,11 @@ void CSelBoostScene::runGameStartUIAnimation() {
     dropInAfterFade(*mainDlg, 0.1f);
     appearAfter(*mainDlg->seek("btn_play"), SETTLED_SECONDS,
                 sequence(spawn(fadeIn(0.2f), scaleTo(0.2f, 1.1f)), scaleTo(0.1f, 1)));
-    const MapMode mode = gameState().mapMode;
-    if (hasLevelNumber(mode)) {
+    if (hasLevelNumber(gameState().mapMode)) {
         slideIn(*mainDlg->seek("lblLevelNum"));
         slideIn(*mainDlg->seek("lbLevelLabel"));
     }
-    if (mode == MapMode::Regular)
-        scheduleOnce(&CSelBoostScene::showTutorialWithDelay, SETTLED_SECONDS);
+    scheduleOnce(&CSelBoostScene::showTutorialWithDelay, SETTLED_SECONDS);
     scheduleOnce(&CSelBoostScene::showHardLevelAnim, SETTLED_SECONDS);
 }
 

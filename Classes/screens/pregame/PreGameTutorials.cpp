@@ -31,10 +31,18 @@ void CSelBoostScene::showLostLifeTutorial() {
                  "automatically every 30 minutes.",
                  playButtonPoint + LIFE_PRICE_FROM_PLAY * mainDlg->getScale(), 0);
     state.isPassLoseLifeTuto = true;
+    isLifeHintShown = true;
+}
+
+void CSelBoostScene::tutorialTapped() {
+    isLifeHintShown = false;
+    scheduleOnce(&CSelBoostScene::showTutorialWithDelay);
 }
 
 void CSelBoostScene::showTutorialWithDelay() {
     LCommon& state = gameState();
+    if (state.mapMode != MapMode::Regular || isLifeHintShown)
+        return;
     const int level = state.nCurLevel;
     if (!state.tutorialSelBoost1) {
         state.tutorialSelBoost1 = true;

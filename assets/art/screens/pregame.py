@@ -3,6 +3,7 @@
 from art.kit import (BERRY, BLUE, BROWN, GOLD, GREEN, NIGHT, ORANGE, PURPLE, RED, SAND, WHITE, at, bubble, chest,
                      circle, clipped, ellipse, gift, glow, linear, lit, lock, mushroom, outlined_text, panel, polar,
                      rect, ribbon, sparkle, star, text, tick)
+from art.maps.levels import flame
 
 from .scenery import cloud
 from .title import sunburst
@@ -46,7 +47,7 @@ def _stage():
 
 
 def _level_titles(out):
-    digits = (outlined_text(DIGIT[0] * (digit + 0.5), 30, digit, 50, GOLD_TEXT, outline_width=4)
+    digits = (outlined_text(DIGIT[0] * (digit + 0.5), 30, digit, 54, GOLD_TEXT, outline_width=3.5)
               for digit in range(10))
     out.picture("Image/world/common/level_num.png", DIGIT[0] * 10, DIGIT[1], "".join(digits))
     out.picture("Image/level/lbl_level.png", 156, 64, outlined_text(72, 33, "Level", 50, outline_width=4))
@@ -55,10 +56,10 @@ def _level_titles(out):
     stamp = rect(-38, -18, 76, 36, lit(RED), RED.dark, 3, 10) + text(0, 0, "HARD", 22, WHITE, RED.dark, 2)
     out.picture("Image/level/img_hard_level.png", 88, 56, at(44, 28, stamp, rotate=-10))
     out.particles("Image/animation/hard_level/Fire sides.plist", {
-        "image": "Image/common/flame.png", "rate": 26, "life": 0.8, "lifeVariance": 0.2, "spreadX": 12,
-        "speed": 95, "speedVariance": 25, "angleVariance": 8, "startSize": 56, "endSize": 12,
-        "startColor": GOLD.mid, "endColor": RED.mid, "fadeIn": 0.15})
-    out.picture("Image/common/flame.png", 64, 64, glow(32, 32, 32) + glow(32, 32, 24))
+        "image": "Image/common/flame.png", "rate": 12, "life": 0.8, "lifeVariance": 0.2, "spreadX": 12,
+        "speed": 70, "speedVariance": 25, "angleVariance": 8, "startSize": 52, "endSize": 14,
+        "endColor": ORANGE.mid, "endOpacity": 120, "fadeIn": 0.15})
+    out.picture("Image/common/flame.png", 64, 64, at(32, 32, flame(), scale=0.62))
 
 
 def _ranking(out):

@@ -1,0 +1,106 @@
+#include "screens/wheel/SpinPrizes.h"
+#include "screens/wheel/SpinReel.h"
+#include "state/GameState.h"
+#include "tests/support/FreshState.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+SpinReel reelOf(const LCommon& state, SpinType type) {
+    std::vector<int> prizes;
+    for (const TSpinItem& item : spinItemsOf(state, type))
+        prizes.push_back(item.id);
+    return SpinReel(prizes);
+}
+
+float distanceFromPointer(const SpinReel& reel, int prize) {
+    return std::ranges::find(reel.getCells(), prize, &SpinReel::Cell::prize)->x - SpinReel::POINTER_X;
+}
+
+std::map<int, int> tallyTargets(const LCommon& state, SpinType type, int draws) {
+    std::map<int, int> tally;
+    for (int draw = 0; draw < draws; ++draw)
+        ++tally[getTargetItemByProbability(state, type)];
+    return tally;
+}
+
+TEST(SpinReel, StopsWithItsTargetOnThePointerHoweverLongItWasHeld) {
+    for (const SpinType type : {SPIN_DAILY, SPIN_TICKET}) {
+        SpinReel reel = reelOf(freshGameState(), type);
+        for (const TSpinItem& target : spinItemsOf(gameState(), type)) {
+            for (int heldTicks = 0; heldTicks < 40; ++heldTicks) {
+                reel.start(target.id);
+                for (int tick = 0; tick < heldTicks; ++tick)
+                    ASSERT_FALSE(reel.tick());
+                reel.runOut();
+                ASSERT_NEAR(distanceFromPointer(reel, reel.getPrize()), 0, 0.01f);
+                ASSERT_TRUE(target.id == SpinReel::NO_TARGET || reel.getPrize() == target.id);
+            }
+        }
+    }
+}
+
+TEST(SpinPrizes, TargetsFollowTheWheelInUse) {
+    LCommon& state = freshGameState();
+    std::map<int, int> tally = tallyTargets(state, SPIN_DAILY, 20000);
+    EXPECT_NEAR(tally[PRIZE_COINS], 17200, 250);
+    EXPECT_EQ(tally.size(), 13u) << "everything but lives";
+    EXPECT_FALSE(tally.contains(PRIZE_LIVES));
+
+    state.secHigherDailySpin = 1;
+    tally = tallyTargets(state, SPIN_DAILY, 20000);
+    EXPECT_NEAR(tally[PRIZE_LIVES], 600, 100);
+    EXPECT_FALSE(tally.contains(PRIZE_COINS));
+
+    EXPECT_EQ(tallyTargets(state, SPIN_TICKET, 20000).size(), state.ticketSpinItems.size());
+    state.isHutTutoPending = true;
+    EXPECT_EQ(tallyTargets(state, SPIN_TICKET, 50)[1], 50);
+}
+
+TEST(SpinPrizes, EachDailyPrizeGoesToItsOwnStockAndUsesOneSpin) {
+    LCommon& state = freshGameState();
+    state.vipLevel = VIP_RANK_COUNT - 1;
+    const int multiplier = state.myVipDetails().spinMultiplier;
+    ASSERT_GT(multiplier, 1);
+    const struct {
+        int prize;
+        const int& stock;
+        int wonItem;
+        bool isADay;
+    } cases[] = {
+        {PRIZE_LIVES, state.liveCount, WON_LIVES, false},
+        {PRIZE_COINS, state.magicCount, WON_COINS, false},
+        {PRIZE_GOLD_PASS, state.goldenPassCount, WON_GOLDEN_PASS, false},
+        {PRIZE_QUEEN_KALI, state.spinBonusQueenKaliSec, WON_QUEEN_KALI, true},
+        {PRIZE_KING_JACK, state.spinBonusKingJackSec, WON_KING_JACK, true},
+        {8, state.boostCount[BOOST_SNIPER], BOOST_SNIPER, false},
+        {16, state.boostCount[BOOST_DIFFUSION], BOOST_DIFFUSION, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(ITEM_NAMES.at(row.prize));
+        state.spinCount = 2;
+        const int before = row.stock;
+        const int amount = paySpin(state, SPIN_DAILY, row.prize);
+        EXPECT_TRUE(amount > 0 && amount % multiplier == 0) << amount;
+        EXPECT_EQ(row.stock - before, row.isADay ? ONEDAY : amount);
+        EXPECT_EQ(state.getItemWon(SOURCE_DAILY_SPIN, row.wonItem), amount);
+        EXPECT_EQ(state.spinCount, 1);
+    }
+}
+
+TEST(SpinPrizes, TheTicketWheelPaysFromTheHigherListWhileThatRuns) {
+    LCommon& state = freshGameState();
+    state.cntMushroomTicket = 0;
+    state.ticketSpinCount = state.spinCount = 2;
+    EXPECT_EQ(paySpin(state, SPIN_TICKET, 1), 3);
+    state.secHigherTicketSpin = 1;
+    EXPECT_EQ(paySpin(state, SPIN_TICKET, 1), 10);
+    EXPECT_EQ(state.cntMushroomTicket, 13);
+    EXPECT_EQ(state.ticketSpinCount, 0);
+    EXPECT_EQ(state.spinCount, 2);
+}
+
+} // namespace

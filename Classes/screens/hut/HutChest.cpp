@@ -153,7 +153,7 @@ void MushroomHut::onOpenMushroomChest() {
     chestArmature->stopAllActions();
     chestArmature->runAction(
         sequence(spawn(moveTo(FLIGHT_SECONDS, screenCenterForChest()), scaleTo(FLIGHT_SECONDS, SHOW_SCALE)),
-                 call([this] { chestArmature->play(OPEN_MOVEMENT, false); })));
+                 call([this] { runMushroomChestAnimation(); })));
 }
 
 void MushroomHut::onPayForChest() {
@@ -173,6 +173,14 @@ void MushroomHut::onPayForChest() {
     refreshInfo();
 }
 
+void MushroomHut::runMushroomChestAnimation() {
+    chestArmature->play(OPEN_MOVEMENT, false);
+}
+
+void MushroomHut::onCloseMushroomChest() {
+    chestArmature->play(CLOSE_MOVEMENT, false);
+}
+
 void MushroomHut::onArmatureMovementEvent(const std::string& movement) {
     if (chestMotion != ChestMotion::Opening)
         return;
@@ -190,8 +198,8 @@ void MushroomHut::runMushroomChestRewardAnim() {
         addRisingReward(*chestArmature, content.image, wait);
         wait += REWARD_INTERVAL;
     }
-    chestArmature->runAction(sequence(delay(REWARD_SHOW_SECONDS + wait),
-                                      call([this] { chestArmature->play(CLOSE_MOVEMENT, false); })));
+    chestArmature->runAction(
+        sequence(delay(REWARD_SHOW_SECONDS + wait), call([this] { onCloseMushroomChest(); })));
     playEffect("Sounds/sfx/chest_open.mp3", SCREEN_EFFECT_VOLUME);
 }
 

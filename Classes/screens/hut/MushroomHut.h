@@ -59,6 +59,8 @@ private:
     void endActiveChestAnimate();
     void onOpenMushroomChest();
     void onPayForChest();
+    void runMushroomChestAnimation();
+    void onCloseMushroomChest();
     void onArmatureMovementEvent(const std::string& movement);
     void runMushroomChestRewardAnim();
     /// Draws the reward, grants it and empties the slot.

@@ -21,6 +21,7 @@ constexpr float FIGURE_SCALE = 1.35f;
 /// Longer than a page takes to turn.
 constexpr float PAGE_SETTLE_SECONDS = 0.5f;
 constexpr Size INFO_CELL{100, 140};
+constexpr float INFO_STEP = 10;
 constexpr Vec2 HAND_FROM_DONE{-220, 0};
 constexpr float MOMENT = 0.01f;
 
@@ -143,8 +144,8 @@ void CSelCharaScene::initUI() {
     layout->seek("btnUnlock")->onClick([this] { onUnlocknow(); });
     addButtonEvent(layout, "btnBuy", Tag::BuyPuzzlePieces);
     layout->seek("btnFacebook")->onClick([this] { FBConnect(); });
-    layout->seek("scbtn_left")->onClick([this] { scrollInfo(INFO_CELL.width); });
-    layout->seek("scbtn_right")->onClick([this] { scrollInfo(-INFO_CELL.width); });
+    layout->seek("scbtn_left")->onClick([this] { scrollInfo(INFO_STEP); });
+    layout->seek("scbtn_right")->onClick([this] { scrollInfo(-INFO_STEP); });
     layout->seek("btnChaSelectLeft")->onClick([this] { stepCharacter(-1); });
     layout->seek("btnChaSelectRight")->onClick([this] { stepCharacter(1); });
 }
@@ -190,7 +191,7 @@ void CSelCharaScene::pageViewEvent() {
 }
 
 void CSelCharaScene::scrollInfo(float points) {
-    infoTable->scrollTo(infoTable->getOffset() + Vec2{points, 0}, 0.15f);
+    infoTable->setOffset(infoTable->getOffset() + Vec2{points, 0});
 }
 
 void CSelCharaScene::onUnlocknow() {

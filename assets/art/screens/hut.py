@@ -1,8 +1,8 @@
 """The mushroom huts, their glade, and their chests with the two movements that open and close them."""
 
-from art.kit import (BERRY, BLUE, BROWN, CREAM, GOLD, GREEN, PURPLE, SAND, WHITE, WOOD, Shades, at, circle, clipped,
-                     coin, darken, ellipse, glassy, glow, line, linear, lit, mirrored, mushroom, outlined_text, path,
-                     rect, soft_shadow, sparkle)
+from art.kit import (BERRY, BLUE, BROWN, CREAM, GOLD, GREEN, PURPLE, SAND, WHITE, WOOD, Shades, at, circle,
+                     clipped, coin, darken, ellipse, glassy, glow, line, linear, lit, mirrored, mushroom,
+                     outlined_text, path, rect, soft_shadow, sparkle)
 
 from .wheel import title_plate
 
@@ -42,8 +42,10 @@ def _glade():
                                                    (668, 726, 1.6, 7, PURPLE), (600, 790, 0.8, -12, BERRY),
                                                    (30, 800, 0.9, 0, BLUE), (742, 810, 0.8, 0, BLUE)))
     fireflies = (glow(x, y, 18, GOLD.light) + circle(x, y, 3, WHITE)
-                 for x, y in ((190, 260), (590, 230), (330, 640), (470, 600), (70, 590), (710, 560), (420, 250)))
-    return (rect(0, 0, 768, 1024, linear("#2b6f8f", "#5fd0b8", "#c4f5b8")) + glow(384, 520, 380, "#f4ffd0", 0.6)
+                 for x, y in ((190, 260), (590, 230), (330, 640), (470, 600), (70, 590), (710, 560),
+                              (420, 250)))
+    return (rect(0, 0, 768, 1024, linear("#2b6f8f", "#5fd0b8", "#c4f5b8"))
+            + glow(384, 520, 380, "#f4ffd0", 0.6)
             + "".join((*trunks, *leaves))
             + path("M0 720Q200 670 384 700T768 700V1024H0Z", linear("#6fd66a", "#1f8050"))
             + "".join((*toadstools, *fireflies)))
@@ -58,7 +60,8 @@ def _box(metal, wood):
     """Its rim lies on the origin."""
     return (soft_shadow(0, 43, 48, 6) + rect(-42, 0, 84, 43, lit(wood), wood.dark, 2.5, 7)
             + line("M-40 17H40M-40 30H40", wood.dark, 1.2, opacity=0.4) + _bands(metal, 2, 41)
-            + rect(-45, -4, 90, 10, lit(metal), metal.dark, 2, 4) + at(0, 14, circle(0, 0, 14, lit(metal), metal.dark, 2),
+            + rect(-45, -4, 90, 10, lit(metal), metal.dark, 2, 4)
+            + at(0, 14, circle(0, 0, 14, lit(metal), metal.dark, 2),
                                                                        at(0, 0, mushroom(), scale=0.2)))
 
 
@@ -83,13 +86,17 @@ def _chest_armature(name, folder):
 
     rattle = keys("rotation", (0, 0), (0.1, -6), (0.2, 6), (0.3, -6), (0.4, 5), (0.5, 0))
     opening = {
-        "chest": rattle + keys("scale", (0.5, [1, 1]), (0.65, [1.12, 0.86]), (0.8, [0.94, 1.12]), (1, [1, 1])),
-        "lid": swap(0.72, "lid.png", "lid_open.png") + keys("scale", (0.6, [1, 1]), (0.72, [1, 0.3]), (0.9, [1, 1])),
+        "chest": rattle + keys("scale", (0.5, [1, 1]), (0.65, [1.12, 0.86]), (0.8, [0.94, 1.12]),
+                               (1, [1, 1])),
+        "lid": swap(0.72, "lid.png", "lid_open.png")
+               + keys("scale", (0.6, [1, 1]), (0.72, [1, 0.3]), (0.9, [1, 1])),
         "rays": keys("opacity", (0.7, 0), (1, 255))}
     closing = {
         "chest": keys("scale", (0.2, [1, 1]), (0.3, [1.08, 0.92]), (0.45, [1, 1])),
-        "lid": swap(0.15, "lid_open.png", "lid.png") + keys("scale", (0, [1, 1]), (0.15, [1, 0.3]), (0.3, [1, 1])),
+        "lid": swap(0.15, "lid_open.png", "lid.png")
+               + keys("scale", (0, [1, 1]), (0.15, [1, 0.3]), (0.3, [1, 1])),
         "rays": keys("opacity", (0, 255), (0.3, 0))}
+    movements = (("Animation1", 1, opening), ("Animation2", 0.5, closing))
     return {"name": f"{name}_chest_animation",
             "parts": [{"name": "rays", "image": "Image/ui/rays.png", "scale": 2.4, "opacity": 0},
                       {"name": "chest", "pos": [0, -200]},
@@ -98,8 +105,9 @@ def _chest_armature(name, folder):
                       {"name": "box", "parent": "chest", "image": folder + "box.png", "pos": [0, 240],
                        "anchor": [0.5, 1]}],
             "movements": [{"name": movement, "duration": seconds, "loop": False,
-                           "tracks": {part: sorted(track, key=lambda key: key["t"]) for part, track in tracks.items()}}
-                          for movement, seconds, tracks in (("Animation1", 1, opening), ("Animation2", 0.5, closing))]}
+                           "tracks": {part: sorted(track, key=lambda key: key["t"])
+                                      for part, track in tracks.items()}}
+                          for movement, seconds, tracks in movements]}
 
 
 def build(out):
@@ -113,6 +121,8 @@ def build(out):
     for tier, (name, materials) in enumerate(TIERS.items()):
         out.picture(f"Image/mushroom/hut_{name}.png", 220, 210, _hut(name, materials[0]))
         folder = f"Image/mushroom/chest_animation/chest{tier}/"
-        for part, drawing, origin in (("box", _box, 30), ("lid", _lid, height), ("lid_open", _open_lid, height)):
-            out.picture(f"{folder}{part}.png", *PART, at(width / 2, origin, drawing(*materials), scale=CHEST_SCALE))
+        for part, drawing, origin in (("box", _box, 30), ("lid", _lid, height),
+                                      ("lid_open", _open_lid, height)):
+            out.picture(f"{folder}{part}.png", *PART,
+                        at(width / 2, origin, drawing(*materials), scale=CHEST_SCALE))
         out.armature(f"{folder}{name}_chest_animation.ExportJson", _chest_armature(name, folder))

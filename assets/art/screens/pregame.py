@@ -1,8 +1,8 @@
 """The screen before a level: the strip of characters, the tier dialog, the ranking and the flying heart."""
 
-from art.kit import (BERRY, BLUE, BROWN, GOLD, GREEN, NIGHT, ORANGE, PURPLE, RED, SAND, WHITE, at, bubble, chest,
-                     circle, clipped, ellipse, gift, glow, linear, lit, lock, mushroom, outlined_text, panel, polar,
-                     rect, ribbon, sparkle, star, text, tick)
+from art.kit import (BERRY, BLUE, BROWN, GOLD, GREEN, NIGHT, ORANGE, PURPLE, RED, SAND, WHITE, at, bubble,
+                     chest, circle, clipped, ellipse, gift, glow, linear, lit, lock, mushroom, outlined_text,
+                     panel, polar, rect, ribbon, sparkle, star, text, tick)
 from art.maps.levels import flame
 
 from .scenery import cloud
@@ -22,7 +22,8 @@ def card(width, height, face, edge, radius=20, edge_width=3):
 
 def _strip(picture):
     picture("chara_panel_bg", *CELL, card(*CELL, linear(WHITE, "#e3f3ff"), CARD_EDGE))
-    picture("chara_panel_selected", *CELL, card(*CELL, linear("#fffbdc", "#ffd968"), ORANGE.mid, edge_width=5))
+    picture("chara_panel_selected", *CELL, card(*CELL, linear("#fffbdc", "#ffd968"), ORANGE.mid,
+                                                edge_width=5))
     picture("chara_name_bg", 150, 34, rect(1, 1, 148, 32, linear("#7d4fd6", "#50289e"), radius=16))
     picture("chara_pwup_bg", 50, 50, circle(25, 25, 23, WHITE, PURPLE.mid, 3))
     picture("bg_text", 130, 48, rect(1, 1, 128, 46, NIGHT, radius=23))
@@ -68,7 +69,8 @@ def _ranking(out):
     out.picture("Image/world/common/challenge_bg.png", width, height,
                 at(80, 12, ribbon(460, 104)) + text(width / 2, 140, "Top scores", 30, BROWN)
                 + "".join(at(x, 139, star(), scale=0.3) for x in (200, 420)))
-    out.picture("Image/popup/challenge_cell.png", 540, 132, card(540, 132, linear(WHITE, "#fff6e4"), CARD_EDGE, 26))
+    out.picture("Image/popup/challenge_cell.png", 540, 132,
+                card(540, 132, linear(WHITE, "#fff6e4"), CARD_EDGE, 26))
     out.picture("Image/boosts/bottom_sidebar.png", 480, 160, panel(480, 240, 44))
     out.picture("Image/common/lbl_fun_with_friends.png", 336, 52,
                 text(168, 28, "More fun with friends!", 28, BROWN, max_width=320))
@@ -80,8 +82,10 @@ def build(out):
     _level_titles(out)
     _ranking(out)
     out.picture("Image/select_character/stage.png", 400, 264, _stage())
-    out.picture("Image/select_character/ind_tier_select.png", 24, 24, circle(12, 12, 10, lit(ORANGE), ORANGE.dark, 2))
-    out.picture("Image/select_character/ind_tier_no_select.png", 24, 24, circle(12, 12, 7, SAND, CARD_EDGE, 2))
+    out.picture("Image/select_character/ind_tier_select.png", 24, 24,
+                circle(12, 12, 10, lit(ORANGE), ORANGE.dark, 2))
+    out.picture("Image/select_character/ind_tier_no_select.png", 24, 24,
+                circle(12, 12, 7, SAND, CARD_EDGE, 2))
     out.picture("Image/common/glow.png", 160, 160, glow(80, 80, 80, GOLD.light))
     burst = (at(*polar(84, 45 * turn), star(), scale=0.3) if turn % 2 else sparkle(*polar(100, 45 * turn), 16)
              for turn in range(8))

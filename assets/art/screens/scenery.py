@@ -1,13 +1,14 @@
 """Sky, hills and plants for the backgrounds of the menus."""
 
-from art.kit import (WHITE, Shades, WOOD, at, circle, ellipse, glassy, line, linear, lit, mushroom, path, rect,
-                     soft_shadow)
+from art.kit import (WHITE, Shades, WOOD, at, circle, ellipse, glassy, line, linear, lit, mushroom, path,
+                     rect, soft_shadow)
 
 LEAVES = Shades("#6fdc6a", "#2fa84f", "#1c7f38")
 
 
 def cloud():
-    return (rect(-90, -8, 180, 46, WHITE, radius=23) + circle(-32, -12, 36, WHITE) + circle(22, -18, 46, WHITE)
+    return (rect(-90, -8, 180, 46, WHITE, radius=23) + circle(-32, -12, 36, WHITE)
+            + circle(22, -18, 46, WHITE)
             + rect(-70, 26, 140, 12, "#dff1ff", radius=6))
 
 

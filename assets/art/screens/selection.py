@@ -20,7 +20,8 @@ def _podium():
 def build(out):
     out.picture("Image/chara/select_bg.png", 768, 1024, meadow(1024, 540))
     out.picture("Image/chara/podium.png", 560, 560, at(280, 280, _podium()))
-    out.picture("Image/chara/puzzle_piece.png", 68, 68, at(32, 36, path(PUZZLE_PIECE, WHITE, ORANGE.dark, 5), scale=0.7))
+    out.picture("Image/chara/puzzle_piece.png", 68, 68,
+                at(32, 36, path(PUZZLE_PIECE, WHITE, ORANGE.dark, 5), scale=0.7))
     out.picture("Image/common/info_cell.png", 96, 134, card(96, 134, linear(WHITE, "#e3f3ff"), CARD_EDGE, 16)
                 + rect(8, 95, 80, 24, SAND, radius=12))
     out.picture("Image/chara/charainfo_prog.png", 80, 24, rect(0, 0, 80, 24, lit(GOLD), radius=12))

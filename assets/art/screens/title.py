@@ -1,7 +1,7 @@
 """The game's logo, the start screen and the main menu."""
 
-from art.kit import (BERRY, GOLD, INK, WHITE, Pose, animal, at, bubble, circle, glow, line, linear, polar, polygon,
-                     radial, rect, sparkle, text, text_width)
+from art.kit import (BERRY, GOLD, INK, WHITE, Pose, animal, at, bubble, circle, glow, line, linear, polar,
+                     polygon, radial, rect, sparkle, text, text_width)
 
 from .scenery import meadow
 
@@ -30,7 +30,8 @@ def _letters(word, y):
 def logo():
     """About 690 x 420 around the origin."""
     def layer(word, y, drop, fill, reach=0):
-        return "".join(at(x, top + drop, text(0, 0, letter, LETTER_SIZE, fill, fill if reach else None, reach),
+        return "".join(at(x, top + drop, text(0, 0, letter, LETTER_SIZE, fill, fill if reach else None,
+                                              reach),
                           rotate=tilt) for letter, x, top, tilt in _letters(word, y))
 
     parts = [at(x, y, circle(0, 2, radius + 7, WHITE), bubble(colour, radius))
@@ -39,14 +40,17 @@ def logo():
         parts += [layer(word, y, drop, colour, reach) for word, y, _, _ in WORDS]
     parts.append(rect(-236, -60, 470, 130, INK, radius=30))
     for word, y, colours, edge in WORDS:
-        parts += [layer(word, y, 10, edge, 4), layer(word, y, 0, edge, 4), layer(word, y, 0, linear(*colours))]
+        parts += [layer(word, y, 10, edge, 4), layer(word, y, 0, edge, 4),
+                  layer(word, y, 0, linear(*colours))]
     parts += [sparkle(-214, -128, 24), sparkle(244, 66, 18), sparkle(70, -112, 13)]
     return "".join(parts)
 
 
 def sunburst(radius):
-    fade = radial((0.1, WHITE, 0.5), (1, WHITE, 0), centre=(0, 0), radius=radius, gradientUnits="userSpaceOnUse")
-    rays = (polygon([(0, 0), polar(radius, 24 * ray - 6), polar(radius, 24 * ray + 6)], fade) for ray in range(15))
+    fade = radial((0.1, WHITE, 0.5), (1, WHITE, 0), centre=(0, 0), radius=radius,
+                  gradientUnits="userSpaceOnUse")
+    rays = (polygon([(0, 0), polar(radius, 24 * ray - 6), polar(radius, 24 * ray + 6)], fade)
+            for ray in range(15))
     return "".join(rays) + glow(0, 0, radius * 0.6, WHITE, 0.6)
 
 
@@ -71,7 +75,8 @@ def build(out):
     out.picture("Image/home/logo.png", width, height, at(width / 2, height / 2, logo()))
     out.picture("Image/home/friends.png", 768, 340, at(384, 262, friends()))
     out.picture("Image/home/sunburst.png", 900, 900, at(450, 450, sunburst(450)))
-    fizz = _fizz(((90, 420, 24), (140, 500, 14), (660, 470, 28), (610, 540, 13), (250, 70, 16), (520, 50, 22)))
+    fizz = _fizz(((90, 420, 24), (140, 500, 14), (660, 470, 28), (610, 540, 13), (250, 70, 16),
+                  (520, 50, 22)))
     out.picture("Image/home/menu_bg.png", 768, 1024, meadow(1024, 640) + fizz)
 
     # As high as the tallest screen; a short one shows the middle 1024.

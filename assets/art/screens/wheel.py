@@ -1,9 +1,9 @@
 """The prize wheel: its machine, its prizes and the popup that shows a win."""
 
-from art.kit import (BERRY, BLUE, BOOST_NAMES, BUBBLE_SHADES, CREAM, GOLD, GREEN, INK, NIGHT, ORANGE, PURPLE, RED, WHITE,
-                     Pose, animal_head, at, ball, boost, circle, clock, coin, crown, glow, glyph, heart, line, linear,
-                     lit, mirrored, outlined_text, panel, path, pill_button, radial, rect, ribbon, round_button,
-                     soft_shadow, sparkle, spin, star, text, ticket, well)
+from art.kit import (BERRY, BLUE, BOOST_NAMES, BUBBLE_SHADES, CREAM, GOLD, GREEN, INK, NIGHT, ORANGE, PURPLE,
+                     RED, WHITE, Pose, animal_head, at, ball, boost, circle, clock, coin, crown, glow, glyph,
+                     heart, line, linear, lit, mirrored, outlined_text, panel, path, pill_button, radial,
+                     rect, ribbon, round_button, soft_shadow, sparkle, spin, star, text, ticket, well)
 
 from .title import sunburst
 
@@ -62,14 +62,16 @@ def _glass():
 def _lever_slot():
     arrows = (line(f"M-9 {y} 0 {y + 10} 9 {y}", GOLD.light, 5, opacity=0.85) for y in range(110, 480, 60))
     return at(60, 0, rect(-70, 220, 60, 120, lit(GOLD), GOLD.dark, 4, 12),
-              rect(-29, 16, 58, 508, lit(GOLD), GOLD.dark, 4, 29), rect(-18, 28, 36, 484, NIGHT, radius=18), *arrows)
+              rect(-29, 16, 58, 508, lit(GOLD), GOLD.dark, 4, 29), rect(-18, 28, 36, 484, NIGHT, radius=18),
+              *arrows)
 
 
 def _background():
     confetti = ((70, 250, 14), (700, 150, 18), (150, 110, 9), (620, 860, 13), (90, 800, 17), (400, 130, 11),
                 (330, 900, 9), (540, 220, 8), (220, 330, 8))
     return (rect(0, 0, 768, 1024, radial("#b07cff", "#6a3cc8", "#3a1a80", radius=0.75, centre=(0.5, 0.45)))
-            + at(384, 460, sunburst(760), opacity=0.55) + "".join(sparkle(*place, GOLD.light) for place in confetti))
+            + at(384, 460, sunburst(760), opacity=0.55)
+            + "".join(sparkle(*place, GOLD.light) for place in confetti))
 
 
 def build(out):
@@ -87,7 +89,8 @@ def build(out):
     picture("spin_new/spin_bg", 768, 1024, _background())
     picture("spin_new/spin_title", 500, 120, title_plate("Daily Spin", BLUE))
     picture("spin_new/spin_machine", *MACHINE, _machine())
-    picture("spin_new/spin_dlg_back", *WINDOW, rect(0, 0, *WINDOW, linear(CREAM.mid, WHITE, WHITE, CREAM.mid)))
+    picture("spin_new/spin_dlg_back", *WINDOW,
+            rect(0, 0, *WINDOW, linear(CREAM.mid, WHITE, WHITE, CREAM.mid)))
     picture("spin_new/spin_glass", width + 40, height + 40, _glass())
     picture("spin_new/spin_item_splitter", 6, height, rect(1, 0, 4, height, CREAM.dark, opacity=0.45))
     picture("spin_new/spin_lever_slot", 120, 540, _lever_slot())

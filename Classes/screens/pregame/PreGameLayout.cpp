@@ -20,7 +20,7 @@ constexpr int LAST_HUT_WORLD = 6;
 constexpr std::array ANIMATED_WORLDS{0, 1, 2, 4, 9};
 constexpr std::array HUT_TITLES{"Bronze Hut", "Silver Hut", "Gold Hut"};
 constexpr float SHORT_SCREEN_SCALE = 0.9f;
-constexpr float CHALLENGE_BELOW_BAR = 70;
+constexpr float BUTTONS_BELOW_BAR = 70;
 constexpr Vec2 HEART_FROM_PLAY{50, 3};
 /// When the dialog has all but settled.
 constexpr float SETTLED_SECONDS = 1.5f;
@@ -85,13 +85,16 @@ void CSelBoostScene::createDialog() {
 
 void CSelBoostScene::createButtons() {
     Widget* buttons = actionBarLayer->addChild(loadLayout("Image/select_boost/buttons.json"));
-    buttons->seek("btnBack")->onClick([this] { onBack(); });
+    const float belowBar = SC_HEIGHT - static_cast<float>(actionBarHeight) - BUTTONS_BELOW_BAR;
+    Widget* back = buttons->seek("btnBack");
+    back->setPositionY(std::min(back->getPosition().y, belowBar));
+    back->onClick([this] { onBack(); });
     buttons->seek("button_quest")->onClick([this] { showQuestDlg(); });
     refreshQuestsNotif();
     createHutButton(*buttons->seek("btnMushroomMap"));
 
     Widget* challenge = buttons->seek("btnChallenge");
-    challenge->setPositionY(SC_HEIGHT - static_cast<float>(actionBarHeight) - CHALLENGE_BELOW_BAR);
+    challenge->setPositionY(belowBar);
     challenge->onClick([this] { onChallenge(); });
     friendsBar = buttons->seek("bottom_side_bar_bg");
     friendsBar->setScale(SC_RATIO > 1 ? 1 : SC_RATIO * SHORT_SCREEN_SCALE);

@@ -28,7 +28,7 @@ struct Stretch {
 /// One stretch a world, but for the last world, which is on the second image.
 constexpr std::array<Stretch, WORLD_COUNT - 1> FIRST_IMAGE_ROAD{{
     {{280, 66}, 5, true},
-    {{162, WORLD_MAP_BOTTOM[1] + 150}, 4},
+    {{162, WORLD_MAP_BOTTOM[1] + 240}, 4},
     {{180, WORLD_MAP_BOTTOM[2] + 130}, 4},
     {{165, WORLD_MAP_BOTTOM[3] + 100}, 4},
     {{185, WORLD_MAP_BOTTOM[4] + 100}, 4},

@@ -33,6 +33,11 @@ Value answer(Session&, Arguments& arguments) {
     return {};
 }
 
+Value standings(Session&, Arguments& arguments) {
+    bridge::setJackpotStandings(arguments.rest());
+    return {};
+}
+
 Value background(Session& session, Arguments&) {
     session.app().applicationDidEnterBackground();
     return {};
@@ -71,6 +76,7 @@ void addHostCommands(CommandTable& table) {
     table.insert({{"wait", wait},
                   {"skip", skip},
                   {"answer", answer},
+                  {"standings", standings},
                   {"background", background},
                   {"foreground", foreground},
                   {"store", store},

@@ -1,0 +1,91 @@
+#include "tests/board/BoardTest.h"
+
+namespace {
+
+using namespace engine;
+
+/// Two mows below the ceiling; the red one is lower, and wakes first.
+constexpr const char* TWO_MOWS = "goal mows | . m m . . g g . . . b | m Mb m . . y | . m m . . m m"
+                                 " | . . . . m Mr m | . . . . . m m";
+
+/// A bee at (4, 5) with two red bubbles below it.
+constexpr const char* BEE = "goal bee | . | . | . | . | . . . . . B | . . . . r r";
+
+TEST_F(BoardTest, MowsAreDefeatedInTurnByTheirColourAndTheLastLetsTheBoardFall) {
+    play(TWO_MOWS);
+    shoot("r", {5, 5});
+    EXPECT_EQ(board->mowsDefeated, 0) << "asleep";
+    wait(MOW_HOP_SECONDS);
+    shoot("r", {5, 4});
+    EXPECT_EQ(picture(), ". m m . . g g . . . b | m Ma m . . y | . m m");
+    EXPECT_EQ(board->mowsDefeated, 1);
+
+    // Nothing touches the second mow, so it falls as soon as it is woken.
+    wait(2 * MOW_HOP_SECONDS);
+    EXPECT_EQ(board->mowsDefeated, 2);
+    EXPECT_EQ(picture(), "");
+    EXPECT_EQ(count(GameEvent::MowFlewAway), 1);
+    expectEnd(GameEvent::Won);
+}
+
+TEST_F(BoardTest, AWrongColourRecoloursTheMowFromTheBoard) {
+    play("goal mows | . . . . . g | . . . . m m | . . . . m Mr m | . . . . m m");
+    wait(MOW_HOP_SECONDS);
+    shoot("g", {4, 5});
+    EXPECT_TRUE(board->mowHit);
+    EXPECT_EQ(board->getBubbleByPos(2, 5)->color, BubbleColor::Green);
+}
+
+TEST_F(BoardTest, AFireballTakesOnlyTheWokenMowAndTakesItWhole) {
+    play(TWO_MOWS);
+    wait(MOW_HOP_SECONDS);
+    fire("Tp", angleAt({1, 1}));
+    EXPECT_EQ(board->mowsDefeated, 0);
+    fire("Tp", angleAt({3, 5}));
+    EXPECT_EQ(board->mowsDefeated, 1);
+    EXPECT_EQ(board->poppedCounts.count(BubbleType::Mow, BubbleColor::None), 7);
+}
+
+TEST_F(BoardTest, ABeeGroupTurnsTakesShotsOnItsTurnedGridAndFreesTheBee) {
+    play(BEE);
+    const Vec2 bee = centreOf({4, 5});
+    CBubble* left = board->getBubbleByPos(5, 4);
+    const Vec2 turned = GroupFrame{bee, 30}.toBoard(left->getPosition());
+
+    fire("g", angleInto(centreOf({5, 3})));
+    EXPECT_TRUE(board->isBeeRotating());
+    EXPECT_FALSE(board->canUndoMove());
+    fire("g", 90);
+    EXPECT_EQ(board->remainShots, 19) << "no shot during a turn";
+    wait(1.6f);
+    EXPECT_NEAR(left->getPosition().distance(turned), 0, 0.01f);
+
+    fire("r", angleInto(GroupFrame{bee, 30}.toBoard(centreOf({6, 5}))));
+    EXPECT_EQ(board->beesSaved, 1);
+    EXPECT_FALSE(board->isBeeRotating());
+    expectEnd(GameEvent::Won);
+}
+
+TEST_F(BoardTest, ABeeTurnPopsWhatItSwingsOffScreen) {
+    play("goal bee | . | . | . | . | B | g");
+    fire("r", angleInto(centreOf({6, 0})));
+    wait(1.6f);
+    EXPECT_EQ(picture(), ". | . | . | . | B | g");
+    EXPECT_FALSE(board->isBeeRotating());
+}
+
+TEST_F(BoardTest, WhatHoldsBubblesUpDependsOnTheGoal) {
+    const std::string level = " | g . . r r | . | . | . . . . . . . . Nb | . . . . . . . . y . . | . | B b";
+    const std::pair<std::string, std::string> cases[] = {
+        {"goal clear", "g | . | . | . . . . . . . . Nb2 | . . . . . . . . y | . | B b"},
+        {"goal bee", ". | . | . | . . . . . . . . Nb2 | . . . . . . . . y | . | B b"},
+        {"goal bee+animals", "g | . | . | . | . | . | B b"},
+    };
+    for (const auto& [goal, after] : cases) {
+        play(goal + level);
+        shoot("r", {1, 4});
+        EXPECT_EQ(picture(), after) << goal;
+    }
+}
+
+} // namespace

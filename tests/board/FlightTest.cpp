@@ -1,0 +1,113 @@
+#include "game/board/BoardActions.h"
+#include "tests/board/BoardTest.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr Vec2 START{384, 95};
+
+FlightField emptyField() {
+    FlightField field;
+    field.grid = {67, 58, 15, 1200};
+    field.floor = 100;
+    field.magnetRange = 1365;
+    return field;
+}
+
+TEST(FlightPath, MirrorsAtWallsAndStopsShortOfTheFirstBubble) {
+    FlightField field = emptyField();
+    const float toWall = field.grid.rightWall() - START.x;
+    field.solids = {{START.x, START.y + 2 * toWall}, {START.x - 100, START.y + 2 * toWall + 100}};
+    const std::vector<Vec2> path = previewPath(field, START, toRadians(45));
+    ASSERT_EQ(path.size(), 2u);
+    EXPECT_NEAR(path[0].distance(START + Vec2(toWall, toWall)), 0, 0.01f);
+    EXPECT_NEAR(path[1].distance(field.solids[0]), 0.8f * 67, 0.01f);
+    EXPECT_LT(path[1].y, field.solids[0].y);
+}
+
+TEST(FlightPath, MagnetsTurnAShotOnceAndOnlyWithinTheirReach) {
+    struct Case {
+        bool reverse;
+        float beside;
+        float expectedDegrees;
+    };
+    const Case cases[] = {{false, 30, 90},  {false, 100, 45}, {false, -100, 135}, {false, 140, 90},
+                          {true, 30, 122.4f}, {true, -30, 57.6f}, {true, 140, 90}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.beside);
+        FlightField field = emptyField();
+        (each.reverse ? field.reverseMagnets : field.magnets) = {{START.x + each.beside, 600}};
+        Flight flight = getNextPoint(field, {START, PI / 2});
+        EXPECT_NEAR(toDegrees(flight.angle), each.expectedDegrees, 0.1f);
+
+        field.magnets = {flight.point + Vec2(200, 80).rotated(flight.angle)};
+        if (flight.goesOn()) {
+            EXPECT_NE(getNextPoint(field, flight).end, SegmentEnd::MagnetTurn);
+        }
+    }
+}
+
+TEST(Grid, SnapsInsideTheWallsAndPastTakenCells) {
+    const Grid grid = emptyField().grid;
+    const Vec2 atWall{grid.rightWall(), grid.centreOf({1, 0}).y - 5};
+    EXPECT_EQ(grid.snap(atWall, {}), grid.centreOf({1, 9}));
+    const Vec2 taken[] = {grid.centreOf({1, 9})};
+    EXPECT_EQ(grid.snap(atWall, taken), grid.centreOf({2, 10}));
+}
+
+TEST_F(BoardTest, OnlySteepShotsAreAimedAndFired) {
+    play("b");
+    fire("r", 17);
+    fire("r", 163);
+    EXPECT_EQ(count(GameEvent::LookDirection), 0);
+    EXPECT_EQ(board->remainShots, 20);
+    fire("r", 18);
+    fire("g", 162);
+    EXPECT_THAT(events[GameEvent::LookDirection], testing::ElementsAre(6, 0));
+    EXPECT_EQ(board->remainShots, 18);
+}
+
+TEST_F(BoardTest, AShotThatWouldBounceForEverIsSpentAndCanLoseTheLevel) {
+    play("goal bee | . | . B r", 1);
+    fire("g", 90);
+    EXPECT_EQ(picture(), ". | . B r");
+    EXPECT_EQ(count(GameEvent::ShotResolved), 1);
+    expectEnd(GameEvent::Lost);
+}
+
+TEST_F(BoardTest, ScrollsWithTheLowestBubbleAndAimsTrueWhenScrolled) {
+    std::string tower = "b . . . . g";
+    for (int row = 1; row <= 20; ++row)
+        tower += row < 16 ? " | . . . . . g" : " | . . . . . r";
+    play(tower);
+    const auto heightOnScreen = [this](int row) { return centreOf({row, 5}).y - board->getLayerDiff(); };
+    EXPECT_NEAR(heightOnScreen(20), 100 + SC_BUBBLES_DIST, 1);
+    EXPECT_FALSE(board->checkForCameraScreen());
+
+    board->startCameraScreen();
+    wait(-board->getLayerDiff() / 200);
+    EXPECT_NEAR(board->getLayerDiff(), 0, 2);
+    waitUntilStill();
+
+    shoot("r", {21, 5});
+    EXPECT_NEAR(heightOnScreen(15), 100 + SC_BUBBLES_DIST, 1);
+    shoot("g", {16, 5});
+    EXPECT_EQ(board->getLayerDiff(), 0);
+    EXPECT_TRUE(board->checkForCameraScreen());
+}
+
+TEST_F(BoardTest, OrbitsGoClockwiseAndOverlappingShakesEndWhereTheyBegan) {
+    play("b");
+    Node* node = board->addChild(make<Node>());
+    node->setPosition({10, 0});
+    node->runAction(RotateAroundAction::create(0.5f, 90, {}, false));
+    wait(1);
+    node->runAction(ShakeAction::actionWithDuration(0.5f, 5));
+    wait(0.2f);
+    node->runAction(ShakeAction::actionWithDuration(0.5f, 5));
+    wait(1);
+    EXPECT_NEAR(node->getPosition().distance({0, -10}), 0, 0.01f);
+}
+
+} // namespace

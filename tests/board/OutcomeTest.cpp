@@ -1,0 +1,73 @@
+#include "tests/board/BoardTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+TEST_F(BoardTest, AClearedBoardIsWonAndItsUnusedShotsTumbleAway) {
+    play(". . . r r", 13);
+    const std::size_t fixtures = board->getChildren().size() - 2;
+    shoot("r", {0, 5});
+    expectEnd(GameEvent::Won);
+    EXPECT_THAT(events[GameEvent::Won], ElementsAre(49));
+    EXPECT_THAT(reports, ElementsAre(StartsWith("12")));
+    EXPECT_GT(board->getChildren().size(), fixtures);
+    wait(10);
+    EXPECT_EQ(board->getChildren().size(), fixtures);
+}
+
+TEST_F(BoardTest, TheLastFriendRainsTheRestDownEvenOnTheLastShot) {
+    play("goal animals | b U L Fr r . . . . . g | . . . . . . . . . S", 1);
+    shoot("r", {0, 5});
+    expectEnd(GameEvent::Won);
+    EXPECT_FLOAT_EQ(score, 3 * 40 + 70 + 50);
+    wait(10);
+    expectEnd(GameEvent::Won);
+}
+
+TEST_F(BoardTest, FriendsAloneDoNotWinWhereTheBeeMustBeFreedToo) {
+    play("goal bee+animals | . . . Fr r | . | . | . | . . . . . . . . B | . . . . . . . g g");
+    shoot("r", {1, 4});
+    EXPECT_TRUE(board->isPlaying());
+    shoot("g", {6, 8});
+    expectEnd(GameEvent::Won);
+}
+
+TEST_F(BoardTest, ALostLevelStaysStillUntilShotsAreBought) {
+    play("b . . r r | L g", 1);
+    fire("y", angleInto(centreOf({0, 8})));
+    expectEnd(GameEvent::Lost);
+    EXPECT_THAT(reports, ElementsAre(StartsWith("-2")));
+    wait(3.5f);
+    EXPECT_EQ(picture(), "b . . r r . . . y | L g");
+
+    board->continueGame(5);
+    shoot("r", {0, 5});
+    EXPECT_EQ(board->remainShots, 4);
+    EXPECT_EQ(count(GameEvent::Lost), 1);
+}
+
+TEST_F(BoardTest, ABossBattleGoesByItsTargetsAlone) {
+    gameState().mapMode = MapMode::BossBattle;
+    const struct {
+        const char* level;
+        const char* shot;
+        GameEvent outcome;
+    } cases[] = {
+        {"target r 3 | target g 1 | b . . . r r | . . . g", "r", GameEvent::Won},
+        {"target r 4 | . . . . r r", "r", GameEvent::Lost},
+        {"target a 1 | b . . . . r", "Tp", GameEvent::Won},
+        {"target r 2 | . . . . . r", "Tp", GameEvent::Lost},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.level);
+        reports.clear();
+        play(each.level);
+        fire(each.shot, 90);
+        expectEnd(each.outcome);
+    }
+}
+
+} // namespace

@@ -31,13 +31,17 @@ TEST_F(BoardTest, ALitBeamTakesEvenAFastShotAndThatCanLoseTheLevel) {
 }
 
 TEST_F(BoardTest, TheLastShotOutlivesALasersPopsAndFliesOnPastWhatTheyTook) {
-    play("b . . . r r | b . . . . y | L . . . . S | . . . . g g", 1);
-    wait(1.7f);
-    launch(levelformat::parsePiece("r"), 90);
-    wait(0.4f);
-    ASSERT_EQ(picture(), "b . . . r r | b . . . . y | L");
+    // A hook of green hangs from the laser's row, and hides a sleeping friend from the launcher.
+    play("b . . . . . . . b | L . . . . . . . g | . . . . . . . . g | . . . . . . . . g | . . . . . Nb . . g"
+         " | . . . . . . . . g | . . . . . . . . g | . . . . g g g g",
+         1);
+    wait(1.8f);
+    launch(levelformat::parsePiece("r"), 89.5f);
+    wait(0.3f);
+    ASSERT_EQ(picture(), "b . . . . . . . b | L | . | . | . . . . . Nb2");
     EXPECT_TRUE(board->isPlaying());
     waitUntilStill();
+    EXPECT_THAT(picture(), testing::EndsWith("Nb2 | . . . . . r"));
     expectEnd(GameEvent::Lost);
 }
 

@@ -6,11 +6,11 @@ using namespace engine;
 
 TEST_F(BoardTest, UndoPutsBackTheBoardTheShotsAndTheCounts) {
     const char* levels[] = {
-        "b . . . g",                            // a miss
-        "Fb . . Zr Fr | . . U | . . Fg",        // a zombie's penalty, friends popped and dropped
-        "b . I r r | . . . I | . . . I",        // ice that melted, and ice that fell
-        "b b b . D . . S Zg | . . . . . . . y", // pops that were not counted
-        "b . . . X",                            // a shot that a spike popped
+        "b . . . g",                              // a miss
+        "Fb . . Zr Fr | . . U | . . Fg",          // a zombie's penalty, friends popped and dropped
+        "b . I r r | . . . I | . . . I",          // ice that melted, and ice that fell
+        "b . . . . . . . y | . . . . D . . S Zg", // pops that were not counted
+        "b . . . X",                              // a shot that a spike popped
     };
     for (const char* level : levels) {
         for (float pause : {0.0f, 2.5f}) {

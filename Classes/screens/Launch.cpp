@@ -2,6 +2,7 @@
 
 #include "app/AppShell.h"
 #include "framework/Screens.h"
+#include "game/screen/CBubbleGame.h"
 #include "maps/CLevelSelect.h"
 #include "maps/CPreMapScene.h"
 #include "maps/EventMaps.h"
@@ -21,6 +22,7 @@ void installScreens() {
     registerScreen(ScreenId::XmasMap, &CXmasLevelSelect::scene);
     registerScreen(ScreenId::ValentineMap, &ValentineLevelSelect::scene);
     registerScreen(ScreenId::PreGame, &CSelBoostScene::scene);
+    registerScreen(ScreenId::Game, &CBubbleGame::scene);
     registerScreen(ScreenId::Wheel, &CDailySpin::scene);
     registerScreen(ScreenId::Hut, &MushroomHut::scene);
     registerScreen(ScreenId::MainMenu, &CMainMenuLayer::scene);

@@ -119,6 +119,8 @@ public:
     void saveLevelData(int id, const std::string& fileName);
     /// Fills the slot of `id` from the cache, if that holds this very file.
     bool loadLevelData(int id, const std::string& fileName);
+    /// Empties the slot of `id` and forgets its cached copy, so that it is downloaded anew.
+    void dropLevelData(int id);
     /// Takes the host's "file|name" ("file|name|number" for a boss) and gets the level from cache or host.
     void receivedLevelInfo(const std::string& text, int id);
     /// Takes the host's "file|name|level|hut" and asks for the level.

@@ -72,6 +72,18 @@ void LCommon::saveLevelData(int id, const std::string& fileName) {
     cache.flush();
 }
 
+void LCommon::dropLevelData(int id) {
+    const LevelTable table = levelTableOfId(id);
+    if (!table.hasId(id))
+        return;
+    table.slots[id - table.baseId].data.clear();
+    const CacheKeys keys(id);
+    UserDefaults& cache = UserDefaults::instance();
+    for (const std::string& key : {keys.fileName, keys.levelName, keys.levelData})
+        cache.remove(key);
+    cache.flush();
+}
+
 bool LCommon::loadLevelData(int id, const std::string& fileName) {
     const LevelTable table = levelTableOfId(id);
     if (!table.hasId(id) || table.baseId == MUSHROOM_LEVEL_ID_BASE)

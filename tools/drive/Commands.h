@@ -14,6 +14,7 @@ using CommandTable = std::map<std::string, Command, std::less<>>;
 void addHostCommands(CommandTable& table);
 void addScreenCommands(CommandTable& table);
 void addSaveCommands(CommandTable& table);
+void addGameCommands(CommandTable& table);
 
 /// The answer of `look`, without the requests.
 Value describeScreen();

@@ -6,6 +6,7 @@ Interpreter::Interpreter(Session& driven) : session(driven) {
     addHostCommands(commands);
     addScreenCommands(commands);
     addSaveCommands(commands);
+    addGameCommands(commands);
 }
 
 Value Interpreter::execute(std::string_view line) {

@@ -1,0 +1,336 @@
+#pragma once
+
+#include "engine/ui/TableView.h"
+#include "framework/CBaseLayer.h"
+#include "framework/CCharacter.h"
+#include "game/board/CBubbleLayer.h"
+#include "game/screen/Settlement.h"
+#include "state/Bosses.h"
+#include "state/Rewards.h"
+
+/// The screen that plays one level. The board has the rules; this is all around it: the shooter queue, the
+/// avatar, the score, boosts, the offers after a loss and the result. The board reports through
+/// `BoardListener`. Each group of operations names the file that implements it.
+class CBubbleGame : public CBaseLayer, public BoardListener, public engine::TableViewDataSource {
+public:
+    /// Plays the current level of the current map, which must be in its table.
+    static engine::Ref<engine::Scene> scene();
+    CBubbleGame();
+
+    CBubbleLayer& getBoard() const { return *bubbleLayer; }
+    int getScore() const { return static_cast<int>(score); }
+    /// The launcher, on the screen.
+    engine::Vec2 getStartPos() const { return startPos; }
+    /// The bubbles that wait behind the launcher's, the nearest first.
+    std::vector<CBubble*> getWaitingBubbles() const;
+    /// A touch on the board would fire now.
+    bool isReadyToShoot() const;
+
+    // CBubbleGame.cpp
+    void onEnter() override;
+    void onExit() override;
+    void onTimer() override;
+
+    // GameEvents.cpp
+    void procGameEvent(GameEvent event, int value = 0, float amount = 0) override;
+    void onProcEvent(SceneEvent event, int value, const std::string& text) override;
+    void onShotLaunched() override;
+    void onShotLanded(bool bounced) override;
+    float getMultiplier() const override { return multiplier; }
+    void setMultiplier(float value) override { multiplier = value; }
+
+    // GameButtons.cpp
+    bool onProcBeforeClose(int buttonTag, int actionTag) override;
+    bool onProcAfterClose(int buttonTag, int actionTag) override;
+    void onPopupClosed(int popupId) override;
+
+    // ShooterQueue.cpp
+    void initGame() override;
+    CBubble* getCurrentBubble() const override { return currentBubble; }
+    engine::Ref<CBubble> takeCurrentBubble() override;
+    engine::Ref<CBubble> takeWaitingBubble() override;
+    void rollbackCurBubble(BubbleType type, BubbleColor shade) override;
+    void setQueueVisible(bool shown) override { queueLayer->setVisible(shown); }
+
+    // Boosts.cpp
+    void useBoost(int type);
+    bool isSniperActive() const override { return boostActive[BOOST_SNIPER]; }
+
+    // Hud.cpp
+    void setRemainBubbles(int count) override;
+    void beginZombiePenalty(float shakeSeconds) override;
+    void endZombiePenalty() override;
+    void animateMultiplier() override;
+
+    // PlayEffects.cpp
+    engine::Node* animSaveFriend(engine::Vec2 point, int index, float wait) override;
+    void animSaveBee(CBubble* bee, int index, float wait) override;
+    void animSaveBonusItem(Bonus item, engine::Vec2 point, float wait) override;
+    void animateZombieDecreaseNumAnim(engine::Vec2 point) override;
+
+    // PlayTutorials.cpp
+    void noticeCanShoot() override;
+    void withdrawCanShootNotice() override { --shootNoticeCount; }
+    void resetCanShootNotices() override { shootNoticeCount = 0; }
+    void afterCameraScreen() override { shootNoticeCount = 0; }
+    void tutorialTapped() override { isScreenActive = true; }
+
+    // BossPanel.cpp
+    int numberOfCellsInTableView(engine::TableView& table) override;
+    engine::Size tableCellSizeForIndex(engine::TableView& table, int index) override;
+    engine::Ref<engine::Node> tableCellAtIndex(engine::TableView& table, int index) override;
+
+private:
+    /// A place in the shooter queue. It is empty while its bubble is on the way there.
+    using Slot = engine::Ref<CBubble>;
+
+    // CBubbleGame.cpp
+    bool isBossBattle() const { return mapMode == MapMode::BossBattle; }
+    bool isHutLevel() const { return mapMode == MapMode::MushroomHut; }
+    /// Won or lost, though a loss may yet be bought off.
+    bool isDecided() const { return bubbleLayer->gameState == BoardState::Ended; }
+    void startGame();
+    void beginPlay();
+    void countAttempt();
+    void abandonUnusableLevel();
+    int levelTimeSec() const;
+    void playScreenMusic();
+    void closeAllPopups();
+
+    // Resources.cpp
+    void preload();
+    void onBeforeExitGame();
+
+    // GameEvents.cpp
+    void launchBubble();
+    void launchBubbleWithDelay();
+    void onShotResolved();
+    void onShotsChanged(int left);
+    void endPlay(bool won);
+    void onLevelWon();
+    void onLevelLost();
+    void scheduleCharacterAnimation(CharaAnimation animation, float wait);
+    void runCharacterAnimation();
+
+    // GameButtons.cpp
+    void rentCharacters();
+
+    // ShooterQueue.cpp
+    std::vector<Slot*> slotsInUse();
+    void fillSlot(Slot& slot, engine::Ref<CBubble> bubble = nullptr);
+    void refillQueue();
+    engine::Vec2 placeOf(const Slot& slot) const;
+    float scaleOf(const Slot& slot) const;
+    void sendNextBubble();
+    void advance(Slot& from, Slot& to);
+    void arrive(Slot& slot, CBubble* bubble);
+    void prepareNextBubble();
+    void addSwitchArea(std::string_view areaName, engine::Rect area, std::function<void()> onTap);
+    void addSwitchAreas();
+    void switchBubble() { animSwitchBubble(nextBubble); }
+    void switchExtraBubble() { animSwitchBubble(candiBubble); }
+    void animSwitchBubble(Slot& chosen);
+    void equipOverload();
+    void equipForesight();
+
+    // Boosts.cpp
+    void initPowerupsUse();
+    void switchOnForFree(int type);
+    bool canUseBoost(int type) const;
+    void applyBoost(int type);
+    void startCameraScreen();
+    void undoMove();
+    void renewQueue();
+    void onSelectAnimalPowerup(int row);
+    void useOwnedPowerup(int row);
+    void onBoost(int type);
+
+    // BoostButtons.cpp
+    void refreshAnimalPowerups();
+    void refreshAnimalPowerup(int button);
+    void refreshNormalPowerups();
+    void refreshBoostButtons();
+    void refreshRecallCountdown();
+    void showBuyBoost(int type);
+    void buyBoost(int type);
+
+    // Hud.cpp
+    void buildLauncher();
+    void initUI();
+    void loadHud();
+    void addSideWalls();
+    void updateScore();
+    void updateStars();
+    int starsForScore(int points) const;
+    void updateMultiplier();
+    void kickLeg();
+
+    // Banners.cpp
+    engine::Sprite* addAnimationObj(std::string_view picture, float pictureScale, engine::Vec2 start);
+    void blockTouches();
+    void unblockTouches();
+    void startReadyGo();
+    void afterReadyGo();
+    void startAnimeLeft10Bubbles();
+
+    // PlayEffects.cpp
+    void showGameMessage();
+    void animateScore(engine::Vec2 point, int points);
+    void jumpToSafety(engine::Node& creature, int index, float wait, int points);
+    void animeSavedFriendOrBee(engine::Node& creature, int points);
+    void showAnimation(std::string_view armatureName, float armatureScale);
+    void cbAnimationComplete(engine::Node& armature, const std::string& movement);
+
+    // PlayTutorials.cpp
+    void showLevelTutorial();
+    void showTutorialAtNextBubble(Tutorial id, float above);
+    bool onTutorialAnswered(int buttonTag);
+
+    // LevelEnd.cpp
+    void processFor3Stars();
+    void startFireworkAnimation();
+    void showFireworks();
+    void startBeeAnimation();
+    void playFireCracker();
+    void gameEnd();
+    LevelReport makeReport() const;
+    void showBubbleAnalysis();
+
+    // LossOffers.cpp
+    void gameFailed();
+    void showOutLive();
+    bool canAffordExtraShots(int option);
+    void onOutLivePlay(int option);
+    void showGoldenPass();
+    bool payForGoldenPass();
+    void skipLevel();
+
+    // RewardChests.cpp
+    void showFreeChestAfterFail();
+    void onSelectFreeChest(Widget& chest);
+    void showFreeChestDescription(const std::string& text);
+    void hideFreeChest();
+    void rewardFreeChestItem(const tagMagicChestInfo& prize);
+    void showBattleModeWinDlg();
+    void onOpenBMRewardBox(Widget& box);
+    void rewardBattleModeItem(const tagBMRewradInfo& prize);
+
+    // PauseDialog.cpp
+    void onPauseGame();
+    void showExitLevel(bool exit);
+    void exitLevel();
+    void restartLevel();
+
+    // ResultDialog.cpp
+    void showWinPopup();
+    void placeResultPanel(engine::Node& panel) const;
+    bool showsNextButton() const;
+    void setUpResultButtons();
+    Widget* resultStar(int star) const;
+    void showResultRewards();
+    void showCharacterProgress();
+    void showWinners();
+    void showTrappedFriends();
+    void animateResultEntrance();
+    void onStarClick(int star);
+    void showWinSocialShare();
+    void shareToFeed();
+
+    // ScoreCount.cpp
+    void startScoreCount();
+    void gameEndCountScore();
+    void animateGameEndCountScore();
+    void showCountedScore(int points);
+    void stopScoreCount();
+    bool isScoreCounted() const;
+    bool isHutTutorialDue() const;
+    bool isBossTutorialDue() const;
+    static bool isInviteDue();
+    void showOffersAfterWin();
+
+    // BossPanel.cpp
+    void initBMTargetPanel();
+    void updateBMTargetPanel();
+    void showBMTargetPopup();
+    void showFighters(bool playerBeaten, bool bossBeaten);
+    void runBattleModeCharaAnimation();
+
+    // Leaving.cpp
+    void onHome();
+    void gotoHomeAfterDelay();
+    void onRetry();
+    void onNext();
+    void moveSelBoostSceneProc();
+    void leaveFor(ScreenId next, float fadeSeconds = SCREEN_FADE_SECONDS);
+
+    const MapMode mapMode;
+    /// In the level table of the map.
+    const int levelIndex;
+    const engine::Vec2 startPos;
+
+    /// Keeps the action-bar layer, and the board in it, once `onHome` has taken it off the screen.
+    const engine::Ref<engine::Node> playLayer{actionBarLayer};
+    CBubbleLayer* bubbleLayer = nullptr;
+    engine::Node* shooterLayer = nullptr;
+    /// The part of the shooter layer that hides while the board scrolls.
+    engine::Node* queueLayer = nullptr;
+    CCharacter* character = nullptr;
+    engine::Sprite* leg = nullptr;
+    engine::Sprite* fireworksBack = nullptr;
+    Widget* hudPanel = nullptr;
+    engine::Label* remainLabel = nullptr;
+    engine::Label* scoreLabel = nullptr;
+    engine::Label* multiplierLabel = nullptr;
+    WidgetRef winDialog;
+    WidgetRef looseChestDialog;
+    engine::Weak<Widget> shopDialog;
+    /// The empty popup that holds off touches while a banner passes.
+    engine::Weak<Widget> touchBlocker;
+    std::vector<std::string> loadedSheets;
+
+    Slot currentBubble;
+    Slot candiBubble; ///< Overload's spare bubble.
+    Slot nextBubble;
+    Slot foresight1Bubble;
+    Slot foresight2Bubble;
+    /// A bubble is on its way into the launcher.
+    bool isReloading = false;
+    /// A fire request is being served.
+    bool isAlreadyShoot = false;
+
+    /// By BOOST_TYPE: the animal power-ups in force.
+    std::array<bool, BOOST_SLOT_COUNT> boostActive{};
+    static constexpr int RECALL_SHOTS = 5;
+    int recallCountdown = RECALL_SHOTS;
+
+    float score = 0;
+    float multiplier = 1;
+    /// Both as they were when the last shot left.
+    float scoreSnapshot = 0;
+    float multiplierSnapshot = 1;
+    int stars = 0;
+    /// The score events of the current shot.
+    int droppedBubbles = 0;
+    /// Shots in a row that scored three times or more.
+    int consecutiveDrops = 0;
+    bool isFirstShot = true;
+    bool onlyBankShots = true;
+    int extraShotsBought = 0;
+    int timeLimit = 0;
+
+    CharaAnimation currentCharacterAnim = CharaAnimation::Idle;
+    int shootNoticeCount = 0;
+    bool isTutorialShown = false;
+    bool fewShotsWarned = false;
+    bool nukeAnimShown = false;
+    int lastShownMessageIndex = 0;
+
+    bool isGameWon = false;
+    bool isShownFreeChest = false;
+    /// Set once the result is in the game state.
+    std::optional<LevelRewards> rewards;
+    int countedScore = 0;
+    int shownStars = 0;
+    bool isAwaitingNextLevel = false;
+    bool isGoingHome = false;
+};

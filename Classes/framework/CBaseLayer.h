@@ -245,9 +245,14 @@ private:
     void onOneSecTimer();
     void onLoginChanged();
     void onLocalNotificationOpened(int kind);
+    void playScreenMusic() const;
     void delayProcPopup();
+    bool afterShopButton(int tag);
+    bool afterRewardButton(int tag, int actionTag);
+    bool afterSocialButton(int tag);
+    bool afterOtherButton(int tag);
     void pushPopup(const WidgetRef& holder, const WidgetRef& content, int popupId);
-    void closePopup(const WidgetRef& holder);
+    void closePopup(WidgetRef holder);
     void applyIndicator();
     void buildActionBar(std::string_view layoutFile);
     void showTutorialOverlay(const std::string& textKey, engine::Vec2 point, int boxKind, bool big);
@@ -260,6 +265,7 @@ private:
     bool buyPowerupPack(int row, bool big);
     bool buyLivesOffer(int tag);
     bool buyTicketsOffer(int tag);
+    void leavePuzzleForWheel();
     void buyPuzzlePieces();
     void unlockGateWithCoins();
 
@@ -281,6 +287,7 @@ private:
     void acceptMailbox();
     void onMailboxSocialButton();
 
+    int gateLevel = 0;
     int lastTag = 0;
     int lastActionTag = 0;
     bool leaving = false;

@@ -34,6 +34,7 @@ public:
 
     /// Null when there is no such character.
     static engine::Ref<CCharacter> create(int charaType);
+    static void loadSheets(int chara);
     /// Starts out idle.
     explicit CCharacter(int chara);
 

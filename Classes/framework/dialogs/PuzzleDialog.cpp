@@ -1,0 +1,57 @@
+#include "engine/core/Format.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
+#include "framework/CBaseLayer.h"
+#include "framework/DialogParts.h"
+#include "state/GameState.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr int PIECE_COUNT = 6;
+/// Each piece's top-left corner, counted from that of the finished picture.
+constexpr std::array<Vec2, PIECE_COUNT> nPiecePos{
+    {{0, 0}, {164, 0}, {324, 0}, {0, 162}, {164, 216}, {282, 216}}};
+constexpr float BOARD_RIM = 8;
+
+} // namespace
+
+Widget* CBaseLayer::showPuzzleInfo(int chara, int pieces) {
+    puzzleChara = chara;
+    const WidgetRef dialog = loadLayout("Image/puzzle_dlg.json");
+    centerPanel(*dialog, "imageBG");
+
+    Widget* board = dialog->seek("puzzle_back");
+    const Vec2 topLeft{BOARD_RIM, board->getContentSize().height - BOARD_RIM};
+    for (int piece = 0; piece < std::min(pieces, PIECE_COUNT); ++piece) {
+        ImageView* image = board->addChild(
+            make<ImageView>(engine::format("Image/puzzle/%s_%d.png", CHARA_NAME.at(chara), piece)));
+        image->setAnchorPoint({0, 1});
+        image->setPosition(topLeft + Vec2{nPiecePos[piece].x, -nPiecePos[piece].y});
+    }
+    setLabelNumber(*dialog, "lbl_Price", PUZZLE_PIECE_PRICE.at(chara));
+    addButtonEvent(dialog, "btnDailySpin", Tag::PuzzleToWheel);
+    showPopup(dialog, dialog->seek("btnClose"), Popup::Plain);
+    return dialog;
+}
+
+void CBaseLayer::leavePuzzleForWheel() {
+    if (sceneId != SCENE_WHEEL)
+        DailySpin_PreviousScreen = sceneId;
+    gameState().curChara = puzzleChara;
+    changeScreen(ScreenId::Wheel);
+}
+
+void CBaseLayer::buyPuzzlePieces() {
+    if (!trySpendCoins(PUZZLE_PIECE_PRICE.at(puzzleChara)))
+        return;
+    LCommon& state = gameState();
+    state.charaStars[puzzleChara][PUZZLE_PIECE_CELL] = PIECE_COUNT;
+    state.saveState();
+    refreshInfo();
+    refreshSelectChara();
+    state.checkUnlockCharaAchieved(puzzleChara);
+}

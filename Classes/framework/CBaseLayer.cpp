@@ -116,6 +116,9 @@ void CBaseLayer::onProcEvent(SceneEvent event, int value, const std::string& tex
     case SceneEvent::SocialFriends:
         hideIndicator();
         return AppShell::app->inviteFriendsGetSocial();
+    case SceneEvent::LivesAskedFor:
+    case SceneEvent::LivesSent:
+        return hideIndicator();
     case SceneEvent::JackpotScore:
         return scheduleOnce(&CBaseLayer::refreshJackpotScoreUpdate, 0.1f);
     default:

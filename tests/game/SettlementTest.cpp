@@ -1,0 +1,136 @@
+#include "game/screen/Settlement.h"
+
+#include "game/screen/MapProgress.h"
+#include "tests/support/BareApp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Settlement : public testing::Test {
+protected:
+    LevelRewards play(MapMode map, int level, bool won) {
+        state.mapMode = map;
+        return settleLevel({.level = level, .won = won, .score = 9000, .stars = won ? 2 : 0, .tally = tally});
+    }
+
+    BareApp app;
+    LCommon& state = freshGameState();
+    LevelTally tally;
+};
+
+TEST_F(Settlement, OnlyTheFirstWinOfALevelIsRewarded) {
+    state.nHalloweenValidMaxLevel = 5;
+    for (const MapMode map : {MapMode::Regular, MapMode::Vip, MapMode::Halloween, MapMode::Xmas, MapMode::Valentine}) {
+        SCOPED_TRACE(toIndex(map));
+        const int coins = state.magicCount;
+        EXPECT_EQ(play(map, 0, true).coinsWon, 2);
+        play(map, 0, false);
+        const LevelRewards again = play(map, 0, true);
+        EXPECT_EQ(again.coinsWon + again.vipPointsWon, 0);
+        EXPECT_EQ(state.magicCount, coins + 2);
+        EXPECT_EQ(highestLevelOfMap(), 1);
+    }
+}
+
+TEST_F(Settlement, OtherMapsLeaveTheRegularLevelOfThatIndexAlone) {
+    constexpr int LEVEL = 14;
+    for (const MapMode map : {MapMode::Vip, MapMode::MushroomHut, MapMode::Halloween, MapMode::Xmas,
+                              MapMode::Valentine, MapMode::BossBattle})
+        play(map, LEVEL, true);
+    state.mapMode = MapMode::Regular;
+    EXPECT_EQ(state.stars(LEVEL), 0);
+    EXPECT_EQ(state.highscores[LEVEL], 0);
+    EXPECT_EQ(state.allLevelVipPoints[LEVEL], 0);
+    EXPECT_EQ(state.levelWonCount[LEVEL], 0);
+    EXPECT_EQ(state.nMaxLevel, 0);
+    EXPECT_FALSE(state.isJackpotRewardPending);
+
+    play(MapMode::Regular, LEVEL, true);
+    EXPECT_EQ(state.stars(LEVEL), 2);
+    EXPECT_EQ(state.highscores[LEVEL], 9000);
+    EXPECT_TRUE(state.isJackpotRewardPending);
+}
+
+TEST_F(Settlement, ALossErasesNoStars) {
+    for (const MapMode map : {MapMode::Vip, MapMode::Halloween}) {
+        play(map, 0, true);
+        play(map, 0, false);
+        EXPECT_EQ(state.stars(0), 2);
+    }
+}
+
+TEST_F(Settlement, CollectedItemsArePaidOnlyForAWin) {
+    tally = {.coinsCollected = 3, .livesCollected = 2, .boostIconsCollected = {1, 2, 3, 4, 5, 6, 7, 8, 9}};
+    state.liveCount = state.magicCount = 0;
+    play(MapMode::MushroomHut, 0, false);
+    EXPECT_EQ(state.liveCount + state.magicCount + state.boostCount[BOOST_SNIPER], 0);
+
+    play(MapMode::MushroomHut, 0, true);
+    EXPECT_EQ(state.liveCount, 3);
+    EXPECT_EQ(state.magicCount, 3);
+    EXPECT_EQ(state.boostCount, (std::array<int, BOOST_SLOT_COUNT>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(Settlement, AHutWinNeverReplacesAChest) {
+    state.curMushroomHut = HUT_SILVER;
+    play(MapMode::MushroomHut, 100, true);
+    EXPECT_EQ(state.newChestSlot, 0);
+    state.curMushroomHut = HUT_GOLD;
+    play(MapMode::MushroomHut, 200, true);
+    EXPECT_EQ(state.newChestSlot, -1);
+    EXPECT_EQ(state.mushroomChests.front().type, HUT_SILVER);
+}
+
+TEST_F(Settlement, WinningTheNewestChristmasLevelRestartsTheDailyUnlock) {
+    state.nXmasMaxLevel = 3;
+    state.xmasUnlockSecLeft = 5;
+    play(MapMode::Xmas, 2, true);
+    EXPECT_EQ(state.xmasUnlockSecLeft, 5);
+    play(MapMode::Xmas, 3, true);
+    EXPECT_EQ(state.xmasUnlockSecLeft, ONEDAY);
+}
+
+TEST_F(Settlement, NewLevelsEarnHutPlaysAndBossBattles) {
+    state.isTriggerDailyBonus = false;
+    state.cntMushroomPlay = 0;
+    for (const int level : {0, 1, 2, 3, 4, 4, 0})
+        play(MapMode::Regular, level, true);
+    EXPECT_EQ(state.cntMushroomPlay, 0);
+    play(MapMode::Regular, 5, true);
+    EXPECT_EQ(state.cntMushroomPlay, 1);
+
+    play(MapMode::Regular, 6, true);
+    EXPECT_FALSE(state.bBattleModeActive);
+    play(MapMode::Regular, 7, true);
+    EXPECT_TRUE(state.bBattleModeActive);
+
+    state.bBattleModeActive = false;
+    state.nLastLevelBMCompleted = 8;
+    play(MapMode::Regular, 17, true);
+    EXPECT_FALSE(state.bBattleModeActive);
+    play(MapMode::Regular, 18, true);
+    EXPECT_TRUE(state.bBattleModeActive);
+}
+
+TEST_F(Settlement, TheOfferAfterALossFollowsTheFailures) {
+    const struct {
+        MapMode map;
+        int onLevel;
+        int inAll;
+        LossOffer offer;
+    } cases[] = {
+        {MapMode::Regular, 3, 4, LossOffer::ExtraShots},      {MapMode::Regular, 4, 0, LossOffer::ExtraShots},
+        {MapMode::Regular, 6, 5, LossOffer::GoldenPass},      {MapMode::Vip, 9, 0, LossOffer::GoldenPass},
+        {MapMode::Regular, 7, 5, LossOffer::GoodEffortChest}, {MapMode::BossBattle, 6, 5, LossOffer::ExtraShots},
+    };
+    for (const auto& [map, onLevel, inAll, offer] : cases) {
+        state.mapMode = map;
+        state.playedCounts()[0] = onLevel + 1;
+        state.wonCounts()[0] = 1;
+        state.nFailedGameLifeTime = inAll;
+        EXPECT_EQ(offerAfterLoss(0, false), offer) << onLevel << " of " << inAll;
+    }
+}
+
+} // namespace

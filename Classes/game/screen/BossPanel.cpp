@@ -13,6 +13,8 @@ namespace {
 enum TableTag { STRIP_TABLE = 200, POPUP_TABLE = 201 };
 enum CellPart { FRAME_PART, BUBBLE_PART, NUMBER_FRAME_PART, NUMBER_PART, TICK_PART };
 
+constexpr Size STRIP_SIZE{270, 80};
+constexpr Rect POPUP_TABLE_FRAME{310, 450, 330, 100};
 constexpr Size STRIP_CELL{90, 70};
 constexpr Size POPUP_CELL{110, 90};
 constexpr Vec2 BADGE_OFFSET{26, -24};
@@ -26,6 +28,13 @@ std::string bossPicture(bool beaten) {
 std::string playerPicture(bool beaten) {
     return format(beaten ? "Image/battle_mode/chara/%s_player_l.png" : "Image/battle_mode/chara/%s_player_w.png",
                   CHARA_NAME.at(gameState().curChara));
+}
+
+/// A table with room to spare has its cells in the middle of `frame`.
+void placeTable(TableView& table, Rect frame, float cellsWidth) {
+    table.setPosition(frame.origin() + Vec2(std::max(0.0f, frame.width - cellsWidth) / 2, 0));
+    // Unless it has to scroll, a tap on it is a tap on what lies behind.
+    table.setTouchEnabled(cellsWidth > frame.width);
 }
 
 float percentOf(int part, int whole) {
@@ -78,16 +87,18 @@ void showTargetBubble(Sprite& picture, const stBattleModeTargetItem& target) {
 } // namespace
 
 void CBubbleGame::initBMTargetPanel() {
-    constexpr Size STRIP{270, 80};
-    Widget* frame = hudPanel->seek("battlemodeFrame");
-    frame->addChild(makeTargetTable(STRIP, STRIP_TABLE, *this))
-        ->setPosition({(frame->getContentSize().width - STRIP.width) / 2, 5});
+    hudPanel->seek("battlemodeFrame")->addChild(makeTargetTable(STRIP_SIZE, STRIP_TABLE, *this));
     showFighters(false, false);
 }
 
 void CBubbleGame::updateBMTargetPanel() {
     bubbleLayer->updateBMTargetInfo();
-    hudPanel->seek("battlemodeFrame")->getChildByTag<TableView>(STRIP_TABLE)->reloadData();
+    const Widget* frame = hudPanel->seek("battlemodeFrame");
+    auto* strip = frame->getChildByTag<TableView>(STRIP_TABLE);
+    strip->reloadData();
+    placeTable(*strip, {{(frame->getContentSize().width - STRIP_SIZE.width) / 2, 5}, STRIP_SIZE},
+               STRIP_CELL.width * numberOfCellsInTableView(*strip));
+
     int needed = 0;
     int remaining = 0;
     for (const stBattleModeTargetItem& target : bubbleLayer->battleTargets) {
@@ -118,10 +129,8 @@ void CBubbleGame::showBMTargetPopup() {
     Sprite* boss = panel->addChild(make<Sprite>(bossPicture(false)));
     boss->setPosition({204, 530});
     boss->setScale(1.2f);
-    TableView* table = panel->addChild(makeTargetTable({330, 100}, POPUP_TABLE, *this));
-    table->setPosition({310, 450});
-    // Unless it has to scroll, a tap on it is a tap on the popup.
-    table->setTouchEnabled(table->container().getContentSize().width > table->getContentSize().width);
+    TableView* table = panel->addChild(makeTargetTable(POPUP_TABLE_FRAME.size(), POPUP_TABLE, *this));
+    placeTable(*table, POPUP_TABLE_FRAME, POPUP_CELL.width * numberOfCellsInTableView(*table));
     showPopupForTutorial(page, true, GamePopup::BossTargets);
 }
 

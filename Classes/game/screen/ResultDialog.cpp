@@ -20,9 +20,8 @@ std::string portraitOfCharacter() {
     return format("Image/chara/%s_n.png", CHARA_NAME.at(gameState().curChara));
 }
 
-/// The size of the animals that stand below the panel.
-float figureScale(float onShortScreens) {
-    return SC_RATIO * (SC_TYPE ? onShortScreens : 0.9f);
+float friendsScale() {
+    return SC_TYPE ? SC_RATIO * 0.7f : 0.9f;
 }
 
 Sprite* addFigure(Node& dialog, std::string_view picture, Vec2 start, float scale) {
@@ -155,15 +154,16 @@ void CBubbleGame::showCharacterProgress() {
 }
 
 void CBubbleGame::showWinners() {
-    const Vec2 heroPlace = SC_TYPE ? Vec2(270, 160) : Vec2(317, 165);
-    const float heroScale = figureScale(0.8f);
+    constexpr float CENTRE_TO_FEET = 150;
+    const float heroScale = SC_RATIO * (SC_TYPE ? 0.8f : 0.9f);
+    const Vec2 heroPlace = SC_TYPE ? Vec2(270, 160) : Vec2(317, std::max(165.0f, CENTRE_TO_FEET * heroScale));
     addFigure(*winDialog, portraitOfCharacter(), heroPlace - Vec2(0, 300), heroScale)
         ->runAction(sequence(spawn(moveTo(0.3f, heroPlace - Vec2(100, 0)), scaleTo(0.3f, heroScale + 0.2f)),
                              spawn(moveTo(0.2f, heroPlace + Vec2(30, 0)), scaleTo(0.2f, heroScale + 0.05f)),
                              spawn(moveTo(0.1f, heroPlace), scaleTo(0.1f, heroScale))));
 
     const Vec2 friendPlace(560, SC_TYPE ? 110 : 100);
-    const float friendScale = figureScale(0.7f);
+    const float friendScale = friendsScale();
     addFigure(*winDialog, WORLDIMG("chara_friend.png"), friendPlace + Vec2(150, -300), friendScale)
         ->runAction(sequence(delay(0.2f),
                              spawn(moveTo(0.3f, friendPlace - Vec2(80, 20)), scaleTo(0.3f, friendScale + 0.2f)),
@@ -173,7 +173,7 @@ void CBubbleGame::showWinners() {
 void CBubbleGame::showTrappedFriends() {
     const Vec2 place(SC_WIDTH_HALF, 0);
     Sprite* friends = addFigure(*winDialog, format("Image/chara/chara_fail_%d.png", gameState().curWorld), place,
-                                figureScale(0.7f));
+                                friendsScale());
     friends->setName("FailedImageFriend");
     friends->setAnchorPoint({0.5f, 0});
     displace(*friends, {-500, 0});

@@ -8,13 +8,13 @@ GOLDEN = linear(WHITE, GOLD.light, GOLD.mid)
 
 def build(out):
     out.picture("Image/game/readygo_bg.png", 1400, 170, _band(1400, 170, PURPLE))
-    out.picture("Image/game/ready.png", 440, 140, outlined_text(220, 66, "Ready?", 104, GOLDEN))
+    out.picture("Image/game/ready.png", 440, 140, outlined_text(220, 50, "Ready?", 88, GOLDEN))
     out.picture("Image/game/go.png", 300, 150,
-                outlined_text(150, 72, "Go!", 124, linear(WHITE, GREEN.light, GREEN.mid)))
+                outlined_text(150, 62, "Go!", 108, linear(WHITE, GREEN.light, GREEN.mid)))
     out.picture("Image/game/bubbles_left_bg.png", 760, 170, _band(760, 170, BERRY))
     out.picture("Image/game/bubbles_left_5.png", 600, 140,
-                at(78, 70, bubble(2, 54), outlined_text(0, 0, "5", 84))
-                + outlined_text(368, 68, "bubbles left!", 66, GOLDEN, max_width=430))
+                at(78, 58, bubble(2, 54), outlined_text(0, 0, "5", 84))
+                + outlined_text(368, 56, "bubbles left!", 66, GOLDEN, max_width=430))
 
 
 def _band(width, height, shades):

@@ -76,6 +76,8 @@ Value level(Session& session, Arguments& arguments) {
     session.settle();
     Director::instance().replaceScene(sceneHolding(make<LevelLoader>()));
     session.settle();
+    if (!gameState().isGameDataLoaded)
+        gameState().loadGameDataViaNet();
     requestLevel(session.app(), id);
     if (!session.runUntil([] { return dynamic_cast<CBubbleGame*>(runningScreen()) != nullptr; }))
         throw CommandError("the level did not arrive");
@@ -125,7 +127,8 @@ Value load(Session& session, Arguments& arguments) {
     if (type < 1 || type > toInt(BubbleType::RandomColor) || color < 0 || color > toInt(BubbleColor::Any))
         throw CommandError("there is no such bubble");
     needLoadedLauncher(session);
-    runningGame().getCurrentBubble()->changeTo(static_cast<BubbleType>(type), static_cast<BubbleColor>(color));
+    runningGame().getCurrentBubble()->changeTo(static_cast<BubbleType>(type),
+                                               static_cast<BubbleColor>(color));
     return {};
 }
 

@@ -119,6 +119,7 @@ void CBubbleGame::updateMultiplier() {
 }
 
 void CBubbleGame::animateMultiplier() {
+    updateMultiplier();
     multiplierLabel->stopAllActions();
     multiplierLabel->runAction(sequence(scaleTo(0.1f, 1.25f), scaleTo(0.2f, 1)));
 }

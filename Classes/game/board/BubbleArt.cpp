@@ -86,6 +86,14 @@ Ref<Animation> popAnimation(BubbleColor color) {
     return isPlayColor(color) ? bubbleAnimation(BubbleType::Plain, color, POP_FRAMES) : nullptr;
 }
 
+Ref<Animation> splashAnimation(BubbleColor color) {
+    const Ref<Animation> pop = popAnimation(color);
+    if (!pop)
+        return nullptr;
+    const auto middle = pop->frames.begin() + std::ssize(pop->frames) / 2;
+    return make<Animation>(std::vector(middle, pop->frames.end()), FRAME_DELAY);
+}
+
 Ref<Animation> idleAnimation(BubbleType type, BubbleColor color) {
     if (type == BubbleType::Mirror)
         return bubbleAnimation(type, color, IDLE_FRAMES);

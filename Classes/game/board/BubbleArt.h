@@ -41,6 +41,8 @@ constexpr Clip FRIEND_AWAKE{"w10_awake", 20, 0.1f};
 
 /// A plain bubble of that colour bursting; null for the colours None and Any.
 engine::Ref<engine::Animation> popAnimation(BubbleColor color);
+/// The end of that burst, in which only drops are left.
+engine::Ref<engine::Animation> splashAnimation(BubbleColor color);
 /// What an obstacle plays while it waits; null for a kind that has nothing, or when memory is short.
 engine::Ref<engine::Animation> idleAnimation(BubbleType type, BubbleColor color);
 

@@ -24,6 +24,11 @@ Rect makeBoardRect() {
     return {left, BOARD_BOTTOM, SC_WIDTH - 2 * left, top - BOARD_BOTTOM};
 }
 
+void shrinkAway(CBubble& bubble) {
+    bubble.prepareDrop();
+    bubble.runAction(sequence(eased(ease::quadIn, scaleTo(0.1f, 0)), removeSelf()));
+}
+
 } // namespace
 
 Ref<CBubbleLayer> CBubbleLayer::create() {
@@ -174,6 +179,10 @@ void CBubbleLayer::playOver(const Node& bubble, const Ref<Animation>& animation,
 
 void CBubbleLayer::burst(CBubble& bubble) {
     playOver(bubble, popAnimation(bubble.color));
-    bubble.prepareDrop();
-    bubble.runAction(sequence(eased(ease::quadIn, scaleTo(0.1f, 0)), removeSelf()));
+    shrinkAway(bubble);
+}
+
+void CBubbleLayer::finishedDrop(CBubble& bubble) {
+    playOver(bubble, splashAnimation(bubble.color));
+    shrinkAway(bubble);
 }

@@ -151,6 +151,7 @@ private:
     void playOver(const Node& bubble, const engine::Ref<engine::Animation>& animation, float wait = 0);
     /// Makes a bubble that is not on the board vanish, without points.
     void burst(CBubble& bubble);
+    void finishedDrop(CBubble& bubble);
 
     // Loading.cpp
     void loadStageData();

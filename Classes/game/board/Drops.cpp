@@ -62,7 +62,8 @@ void CBubbleLayer::procDropBubbles(const BubbleList& falling) {
             addScore(*bubble, 1);
         }
         if (bubble->type != BubbleType::Bee) {
-            bubble->runAction(sequence(leapDown(*bubble, LANDING_HEIGHT), call([this, bubble] { burst(*bubble); })));
+            bubble->runAction(
+                sequence(leapDown(*bubble, LANDING_HEIGHT), call([this, bubble] { finishedDrop(*bubble); })));
             addScore(*bubble, 1);
         }
     }

@@ -74,8 +74,10 @@ void CBubbleLayer::decideOutcome() {
     bool isWon = bubbles.empty();
     if (::gameState().mapMode == MapMode::BossBattle) {
         updateBMTargetInfo();
-        isWon = std::all_of(battleTargets.begin(), battleTargets.end(),
-                            [](const stBattleModeTargetItem& target) { return target.achieved >= target.needed; });
+        isWon =
+            std::all_of(battleTargets.begin(), battleTargets.end(), [](const stBattleModeTargetItem& target) {
+                return target.achieved >= target.needed;
+            });
     }
     const bool isLost = !isShotInFlight() && (bubbles.empty() || remainShots == 0);
     if (!isWon && !isLost)
@@ -145,5 +147,5 @@ FallingBodies& CBubbleLayer::physicsWorld() {
 
 void CBubbleLayer::updateb2PhysicsWorld(float dt) {
     for (CBubble* fallen : world->step(dt, toBoard(nextBubblePos).y))
-        burst(*fallen);
+        finishedDrop(*fallen);
 }

@@ -20,10 +20,14 @@ void takeFromStock(int type) {
 
 BOOST_TYPE secondPowerupOf(int chara) {
     switch (chara) {
-    case CHARA_SUGAR: return BOOST_RECALL;
-    case CHARA_PATRICK: return BOOST_DIRECTOR;
-    case CHARA_CUPID: return BOOST_OVERLOAD;
-    default: return BOOST_NONE;
+    case CHARA_SUGAR:
+        return BOOST_RECALL;
+    case CHARA_PATRICK:
+        return BOOST_DIRECTOR;
+    case CHARA_CUPID:
+        return BOOST_OVERLOAD;
+    default:
+        return BOOST_NONE;
     }
 }
 
@@ -62,7 +66,16 @@ void CBubbleGame::switchOnForFree(int type) {
     useBoost(type);
 }
 
-/// A power-up has just been bought for good. It waits for the launcher to be loaded.
+/// One that was bought for good is in force at once.
+void CBubbleGame::onPowerupsBought() {
+    for (const int row : animal_powerup_index) {
+        if (animal_powerup_info[row].owned)
+            useOwnedPowerup(row);
+    }
+    refreshAnimalPowerups();
+}
+
+/// Waits for the launcher to be loaded.
 void CBubbleGame::useOwnedPowerup(int row) {
     if (row <= 0 || row >= std::ssize(animal_powerup_info) || isDecided())
         return;
@@ -103,11 +116,16 @@ bool CBubbleGame::canUseBoost(int type) const {
     if (!currentBubble || isDecided())
         return false;
     switch (type) {
-    case BOOST_DIRECTOR: return !bubbleLayer->isMoving;
-    case BOOST_RECALL: return recallCountdown == 0 && bubbleLayer->canUndoMove();
-    case BOOST_RAINBOW: return currentBubble->type != BubbleType::Rainbow;
-    case BOOST_FIREBALL: return currentBubble->type != BubbleType::Fireball;
-    default: return true;
+    case BOOST_DIRECTOR:
+        return !bubbleLayer->isMoving;
+    case BOOST_RECALL:
+        return recallCountdown == 0 && bubbleLayer->canUndoMove();
+    case BOOST_RAINBOW:
+        return currentBubble->type != BubbleType::Rainbow;
+    case BOOST_FIREBALL:
+        return currentBubble->type != BubbleType::Fireball;
+    default:
+        return true;
     }
 }
 
@@ -131,16 +149,35 @@ void CBubbleGame::useBoost(int type) {
 
 void CBubbleGame::applyBoost(int type) {
     switch (type) {
-    case BOOST_SNIPER: bubbleLayer->updateSniperAim(); break;
-    case BOOST_OVERLOAD: equipOverload(); break;
-    case BOOST_DIRECTOR: startCameraScreen(); break;
-    case BOOST_RECALL: undoMove(); break;
-    case BOOST_FORESIGHT: equipForesight(); break;
-    case BOOST_RAINBOW: rollbackCurBubble(BubbleType::Rainbow, BubbleColor::Purple); break;
-    case BOOST_FIREBALL: rollbackCurBubble(BubbleType::Fireball, BubbleColor::Purple); break;
-    case BOOST_RENEW: renewQueue(); break;
-    case BOOST_DIFFUSION: bubbleLayer->processDiffusion(); break;
-    default: break;
+    case BOOST_SNIPER:
+        bubbleLayer->updateSniperAim();
+        break;
+    case BOOST_OVERLOAD:
+        equipOverload();
+        break;
+    case BOOST_DIRECTOR:
+        startCameraScreen();
+        break;
+    case BOOST_RECALL:
+        undoMove();
+        break;
+    case BOOST_FORESIGHT:
+        equipForesight();
+        break;
+    case BOOST_RAINBOW:
+        rollbackCurBubble(BubbleType::Rainbow, BubbleColor::Purple);
+        break;
+    case BOOST_FIREBALL:
+        rollbackCurBubble(BubbleType::Fireball, BubbleColor::Purple);
+        break;
+    case BOOST_RENEW:
+        renewQueue();
+        break;
+    case BOOST_DIFFUSION:
+        bubbleLayer->processDiffusion();
+        break;
+    default:
+        break;
     }
 }
 

@@ -142,6 +142,7 @@ private:
     void undoMove();
     void renewQueue();
     void onSelectAnimalPowerup(int row);
+    void onPowerupsBought();
     void useOwnedPowerup(int row);
     void onBoost(int type);
 

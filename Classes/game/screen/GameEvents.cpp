@@ -24,26 +24,48 @@ constexpr int SHOTS_LEFT_FOR_CELEBRATION = 3;
 
 void CBubbleGame::procGameEvent(GameEvent event, int value, float amount) {
     switch (event) {
-    case GameEvent::LookDirection: character->setLookPos(value); break;
-    case GameEvent::FireRequest: launchBubble(); break;
-    case GameEvent::QueueAdvanced: kickLeg(); break;
-    case GameEvent::ShotResolved: onShotResolved(); break;
-    case GameEvent::ShotsChanged: onShotsChanged(value); break;
-    case GameEvent::RecallCountdownChanged: refreshRecallCountdown(); break;
+    case GameEvent::LookDirection:
+        character->setLookPos(value);
+        break;
+    case GameEvent::FireRequest:
+        launchBubble();
+        break;
+    case GameEvent::QueueAdvanced:
+        kickLeg();
+        break;
+    case GameEvent::ShotResolved:
+        onShotResolved();
+        break;
+    case GameEvent::ShotsChanged:
+        onShotsChanged(value);
+        break;
+    case GameEvent::RecallCountdownChanged:
+        refreshRecallCountdown();
+        break;
     case GameEvent::Score:
         score += amount;
         ++droppedBubbles;
         updateScore();
         break;
-    case GameEvent::MultiplierChanged: updateMultiplier(); break;
-    case GameEvent::Won: onLevelWon(); break;
-    case GameEvent::Lost: onLevelLost(); break;
-    case GameEvent::ZombiesCured: showAnimation("repellant_explode", 1); break;
+    case GameEvent::MultiplierChanged:
+        updateMultiplier();
+        break;
+    case GameEvent::Won:
+        onLevelWon();
+        break;
+    case GameEvent::Lost:
+        onLevelLost();
+        break;
+    case GameEvent::ZombiesCured:
+        showAnimation("repellant_explode", 1);
+        break;
     case GameEvent::NukeExploded:
         if (!std::exchange(nukeAnimShown, true))
             showAnimation("NUKE_EXPLOSION", 2);
         break;
-    case GameEvent::ColorBombExploded: showAnimation("Color_bomb_ex", 2); break;
+    case GameEvent::ColorBombExploded:
+        showAnimation("Color_bomb_ex", 2);
+        break;
     case GameEvent::MowFlewAway:
         showAnimation("mor_smash", 1);
         rootLayer->runAction(ShakeAction::actionWithDuration(1, 5));
@@ -58,8 +80,12 @@ void CBubbleGame::onProcEvent(SceneEvent event, int value, const std::string& te
     const bool isLossOpen = isDecided() && !isGameWon && !rewards;
     switch (event) {
     case SceneEvent::SmallPowerupPackBought:
-    case SceneEvent::BigPowerupPackBought: refreshAnimalPowerups(); break;
-    case SceneEvent::UsePowerup: useOwnedPowerup(value); break;
+    case SceneEvent::BigPowerupPackBought:
+        onPowerupsBought();
+        break;
+    case SceneEvent::UsePowerup:
+        useOwnedPowerup(value);
+        break;
     case SceneEvent::CoinPackBought:
         if (shopDialog)
             setLabelText(*shopDialog, "magicCount", getDotDigit(gameState().magicCount));
@@ -78,7 +104,8 @@ void CBubbleGame::onProcEvent(SceneEvent event, int value, const std::string& te
         if (isAwaitingNextLevel)
             scheduleOnce(&CBubbleGame::moveSelBoostSceneProc, 0.1f);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -39,12 +39,10 @@ Size sizeThatFits() {
 } // namespace
 
 Window::Window(const char* title, std::optional<Size> size) {
+    // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still overrides
+    // this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     startVideo();
-    // With no display SDL falls back on a driver that shows nothing; only someone who asked for it wants
-    // that.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
-        throw std::runtime_error("cannot open the display (neither X11 nor Wayland answers)");
     open(title, size.value_or(sizeThatFits()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIDE, SMALLEST_SIDE);
 }

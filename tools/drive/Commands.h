@@ -13,6 +13,7 @@ using CommandTable = std::map<std::string, Command, std::less<>>;
 
 void addHostCommands(CommandTable& table);
 void addScreenCommands(CommandTable& table);
+void addDialogCommands(CommandTable& table);
 void addSaveCommands(CommandTable& table);
 void addGameCommands(CommandTable& table);
 

@@ -5,6 +5,7 @@
 Interpreter::Interpreter(Session& driven) : session(driven) {
     addHostCommands(commands);
     addScreenCommands(commands);
+    addDialogCommands(commands);
     addSaveCommands(commands);
     addGameCommands(commands);
 }

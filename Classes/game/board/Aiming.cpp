@@ -26,14 +26,14 @@ void CBubbleLayer::onTouchMoved(const Touch& touch) {
     if (isInAimBand(touch))
         aimAt(touch.location);
     else
-        hideAimLayer();
+        showAimLayer(false);
 }
 
 void CBubbleLayer::onTouchEnded(const Touch& touch) {
     if (isBusy())
         return;
     if (!isInAimBand(touch) || isBeeRotating()) {
-        hideAimLayer();
+        showAimLayer(false);
         return;
     }
     // A finger that came down while the board was busy has not aimed yet.
@@ -43,7 +43,7 @@ void CBubbleLayer::onTouchEnded(const Touch& touch) {
 }
 
 void CBubbleLayer::onTouchCancelled(const Touch&) {
-    hideAimLayer();
+    showAimLayer(false);
 }
 
 void CBubbleLayer::updateSniperAim() {
@@ -65,20 +65,24 @@ void CBubbleLayer::updateTargetMove() {
     if (!shot || !isPlaying())
         return;
     if (!isSteepEnough(aimAngle)) {
-        hideAimLayer();
+        showAimLayer(false);
         return;
     }
 
     const FlightField field = getFlightField();
     const Vec2 start = getStartPos();
-    if (shot->type == BubbleType::Fireball)
-        aimLayer->setDrawInfo(start, {getNextPointForFireball(field, {start, aimAngle}, true).point});
-    else
-        aimLayer->setDrawInfo(start, previewPath(field, start, aimAngle));
-    aimLayer->startAimDotsAnim(shot->color);
+    const std::vector<Vec2> aimPath =
+        shot->type == BubbleType::Fireball
+            ? std::vector{getNextPointForFireball(field, {start, aimAngle}, true).point}
+            : previewPath(field, start, aimAngle);
+    aimLayer->setDrawInfo(start, aimPath);
+    showAimLayer(true);
     game->procGameEvent(GameEvent::LookDirection, lookDirection(aimAngle));
 }
 
-void CBubbleLayer::hideAimLayer() {
-    aimLayer->stopAimDotsAnim();
+void CBubbleLayer::showAimLayer(bool shown) {
+    if (shown)
+        aimLayer->startAimDotsAnim(game->getCurrentBubble()->color);
+    else
+        aimLayer->stopAimDotsAnim();
 }

@@ -7,6 +7,15 @@
 
 using namespace engine;
 
+namespace {
+
+/// From the stream for effects, so that a shake never changes how a level plays.
+float fgRangeRand(float low, float high) {
+    return effectsRandom().real(low, high);
+}
+
+} // namespace
+
 ActionRef RotateAroundAction::create(float seconds, float degrees, Vec2 centre, bool rotateNode) {
     return make<RotateAroundAction>(seconds, degrees, centre, rotateNode);
 }
@@ -44,7 +53,7 @@ void ShakeAction::update(Node& target, float progress) {
     // Only the change of offset is applied, so shakes that overlap still leave the node where it was.
     Vec2 next;
     if (progress < 1)
-        next = {effectsRandom().real(-strengthX, strengthX), effectsRandom().real(-strengthY, strengthY)};
+        next = {fgRangeRand(-strengthX, strengthX), fgRangeRand(-strengthY, strengthY)};
     target.setPosition(target.getPosition() - offset + next);
     offset = next;
 }

@@ -37,7 +37,9 @@ Vec2 leftOf(Vec2 direction) {
 std::vector<Vec2> edgeCorners(const std::vector<Vec2>& track, float offset) {
     // Keeps the corner of a hairpin bend from shooting far out.
     constexpr float MIN_MITRE = 0.15f;
-    const auto heading = [&](std::size_t segment) { return (track[segment + 1] - track[segment]).normalized(); };
+    const auto heading = [&](std::size_t segment) {
+        return (track[segment + 1] - track[segment]).normalized();
+    };
     const std::size_t last = track.size() - 1;
 
     std::vector<Vec2> corners = {track.front() + leftOf(heading(0)) * offset};
@@ -58,9 +60,9 @@ CAimLayer::CAimLayer() {
     setVisible(false);
 }
 
-void CAimLayer::setDrawInfo(Vec2 start, const std::vector<Vec2>& path) {
-    track.assign(1, start);
-    track.insert(track.end(), path.begin(), path.end());
+void CAimLayer::setDrawInfo(Vec2 startPoint, const std::vector<Vec2>& aimPath) {
+    track.assign(1, startPoint);
+    track.insert(track.end(), aimPath.begin(), aimPath.end());
 }
 
 void CAimLayer::startAimDotsAnim(BubbleColor shotColor) {

@@ -11,7 +11,7 @@ public:
 
     void setSniperAim(bool isOn) { sniperAim = isOn; }
     /// The path to show: its start, and the end of each segment.
-    void setDrawInfo(engine::Vec2 start, const std::vector<engine::Vec2>& path);
+    void setDrawInfo(engine::Vec2 startPoint, const std::vector<engine::Vec2>& aimPath);
     void startAimDotsAnim(BubbleColor shotColor);
     void stopAimDotsAnim();
 

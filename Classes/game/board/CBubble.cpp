@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Format.h"
 #include "framework/AnimationCache.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/BubbleArt.h"
 
 #include <algorithm>
@@ -27,8 +28,8 @@ CBubble::CBubble(BubbleType kind, BubbleColor shade, CBubbleLayer* owner)
     : CBubble(Piece{kind, shade}, owner) {}
 
 CBubble::CBubble(const Piece& piece, CBubbleLayer* owner)
-    : Sprite(bubblePicture(piece.type, piece.color)), type(piece.type), color(piece.color), bonus(piece.bonus),
-      board(owner) {
+    : Sprite(bubblePicture(piece.type, piece.color)), type(piece.type), color(piece.color),
+      bonus(piece.bonus), board(owner) {
     if (type == BubbleType::NumberedFriend) {
         friendNumber = orDefault(piece.param1, DEFAULT_FRIEND_NUMBER);
     } else if (type == BubbleType::Spike) {
@@ -66,6 +67,15 @@ Piece CBubble::toPiece() const {
         piece.color = mowColor;
     }
     return piece;
+}
+
+void CBubble::backupTo(stBubbleBack& record) {
+    record.piece = toPiece();
+    record.position = launchPos;
+    record.cellIndex = cellIndex;
+    record.beeLeader = beeLeader;
+    record.wasIce = hasMelted;
+    record.leaving = this;
 }
 
 void CBubble::changeTo(BubbleType newType, BubbleColor newColor) {

@@ -7,6 +7,7 @@
 #include "game/board/Grid.h"
 
 class CBubbleLayer;
+struct stBubbleBack;
 
 /// The `beeLeader` of a bubble that belongs to no bee's group.
 constexpr int NO_BEE = -1;
@@ -41,6 +42,8 @@ public:
 
     /// What would make this bubble again as it is now.
     Piece toPiece() const;
+    /// Writes down the bubble as it was when the last shot left.
+    void backupTo(stBubbleBack& record);
     void changeTo(BubbleType newType, BubbleColor newColor);
     /// Starts the idle shine.
     void runBright();

@@ -57,7 +57,7 @@ void CBubbleLayer::onExit() {
 void CBubbleLayer::setGameState(BoardState state) {
     gameState = state;
     if (state == BoardState::Ended)
-        hideAimLayer();
+        showAimLayer(false);
     if (isPlaying() && std::exchange(checksPending, false))
         afterExplodeProc(true);
 }

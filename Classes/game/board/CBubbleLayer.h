@@ -164,7 +164,7 @@ private:
     bool isInAimBand(const engine::Touch& touch) const;
     void aimAt(engine::Vec2 point);
     void updateTargetMove();
-    void hideAimLayer();
+    void showAimLayer(bool shown);
 
     // Flight.cpp
     void updateAngle();
@@ -173,7 +173,7 @@ private:
     void reachSegmentEnd();
     engine::Ref<CBubble> endFlight();
     void loseShot();
-    void processFireballMoving(engine::Vec2 from, engine::Vec2 to);
+    void processFireballMoving(engine::Vec2 lastFlightPos);
     void finishedMovingForFireball();
 
     // Landing.cpp
@@ -198,8 +198,10 @@ private:
     /// Pops bubbles outside a shot, and runs the checks that follow.
     void popEach(const BubbleList& doomed);
     void processExplodeBubble(const PopList& pops);
-    void animateExplode(const Pop& pop, float wait, bool costsShots);
-    void finishedExplode(CBubble& bubble, bool costsShots);
+    void animateExplode(const Pop& pop, const CBubble::Links& around, float wait);
+    void finishedExplode(const Pop& pop);
+    /// The moment a pop is seen: the bubble is hidden, and the ice that was `around` it melts.
+    void setBubbleOpacity(CBubble& bubble, const CBubble::Links& around);
     void meltIce(const CBubble::Links& around, BubbleColor shade);
     void pinPopBubble(engine::Vec2 point);
     void applyZombiePenalty(int shots);
@@ -208,6 +210,9 @@ private:
     // Drops.cpp
     /// The seeds and all that is linked to them, which alone are left `visited`.
     BubbleList findLinked(BubbleList seeds);
+    /// The bubbles that are linked to nothing that hangs on.
+    BubbleList findDropBubbles();
+    /// Those, and the bees and mows that have nothing left around them.
     BubbleList getDropBubbleList();
     void procDropBubbles(const BubbleList& falling);
     engine::ActionRef leapDown(CBubble& bubble, float heightAboveLauncher);
@@ -230,6 +235,8 @@ private:
     void touchMow(CBubble& center, BubbleColor shade, PopList& pops);
     void checkMorBubbleAround(BubbleList& falling) const;
     CBubble* getBubbleWithMor() const;
+    /// The mows on the board.
+    int morTemplatesCount() const;
     CBubble* calcLowestMorPos() const;
     BubbleColor getNewMowColor(BubbleColor old) const;
     void createMowCreature();
@@ -249,6 +256,8 @@ private:
 
     // Colors.cpp
     void processRandomColorBubbles();
+    void procRandomColorBubble(CBubble& bubble);
+    void processBubbleDiffusion(CBubble& bubble, BubbleColor diffusionColor);
 
     // Scrolling.cpp
     float getLayerMoveDistance();
@@ -258,6 +267,7 @@ private:
 
     // Outcome.cpp
     void afterExplodeProc(bool checkDrops);
+    void afterExplodeProcForFireballMoving();
     void resolveShot(bool checkDrops);
     bool isGoalReached() const;
     void decideOutcome();
@@ -272,7 +282,10 @@ private:
 
     // Undo.cpp
     void beginUndoStep();
-    stBubbleBack& takeOffBoard(CBubble& bubble, BubbleCounts* counts);
+    void clearFriendNumberFlagsCheck();
+    stBubbleBack& takeOffBoard(CBubble& bubble);
+    /// Counts the bubble as popped or dropped, in a way that an undo can take back.
+    void addHistory(stBubbleBack& record, bool popped);
     void restoreBubbles(const std::vector<stBubbleBack>& records);
     void takeBackRewards(const stBubbleBack& record);
     CBubble* restoreBubble(const stBubbleBack& record);

@@ -13,46 +13,59 @@ namespace {
 /// From this many failures on, the kinder pair of weights holds.
 constexpr int FAILURES_FOR_HELP = 3;
 
-enum class Cell : std::uint8_t { Enclosed, Occupied, Open };
-
-/// Every row down to the lowest bubble, and one more from which the open space spreads.
-std::vector<Cell> mapCells(std::span<const SpawnBubble> bubbles) {
-    int lastCell = 0;
-    for (const SpawnBubble& bubble : bubbles)
-        lastCell = std::max(lastCell, bubble.cell);
-    const int rows = lastCell / COLUMNS + 2;
-
-    std::vector<Cell> cells(static_cast<std::size_t>(rows) * COLUMNS, Cell::Enclosed);
-    for (const SpawnBubble& bubble : bubbles) {
-        if (bubble.cell != NO_CELL)
-            cells[bubble.cell] = Cell::Occupied;
+/// Which empty cells a shot could get to from below the board.
+class OpenSpace {
+public:
+    explicit OpenSpace(std::span<const SpawnBubble> bubbles) {
+        set_BubbleExistArr(bubbles);
+        set_OuterEmptyBubblesArr(spawnCellCount - 1);
     }
 
-    cells.back() = Cell::Open;
-    std::vector<int> frontier = {rows * COLUMNS - 1};
-    while (!frontier.empty()) {
-        const int cell = frontier.back();
-        frontier.pop_back();
-        for (Direction direction : DIRECTIONS) {
-            const int next = getEdgeIndex(cell, direction, rows);
-            if (next >= 0 && cells[next] == Cell::Enclosed) {
-                cells[next] = Cell::Open;
-                frontier.push_back(next);
+    bool borders(int cell) const {
+        // A bubble without a cell has landed on the outside of a bee group.
+        if (cell == NO_CELL)
+            return true;
+        return std::any_of(DIRECTIONS.begin(), DIRECTIONS.end(), [&](Direction direction) {
+            const int next = getEdgeIndex(cell, direction);
+            return next >= 0 && cellOpen[next];
+        });
+    }
+
+private:
+    /// Covers every row down to the lowest bubble, and one more.
+    void set_BubbleExistArr(std::span<const SpawnBubble> bubbles) {
+        int lastCell = 0;
+        for (const SpawnBubble& bubble : bubbles)
+            lastCell = std::max(lastCell, bubble.cell);
+        spawnCellCount = (lastCell / COLUMNS + 2) * COLUMNS;
+        cellOccupied.assign(spawnCellCount, false);
+        for (const SpawnBubble& bubble : bubbles) {
+            if (bubble.cell != NO_CELL)
+                cellOccupied[bubble.cell] = true;
+        }
+    }
+
+    /// Opens that cell and every empty one that can be reached from it.
+    void set_OuterEmptyBubblesArr(int start) {
+        cellOpen.assign(spawnCellCount, false);
+        cellOpen[start] = true;
+        for (std::vector<int> frontier = {start}; !frontier.empty();) {
+            const int cell = frontier.back();
+            frontier.pop_back();
+            for (Direction direction : DIRECTIONS) {
+                const int next = getEdgeIndex(cell, direction, spawnCellCount / COLUMNS);
+                if (next >= 0 && !cellOccupied[next] && !cellOpen[next]) {
+                    cellOpen[next] = true;
+                    frontier.push_back(next);
+                }
             }
         }
     }
-    return cells;
-}
 
-bool isReachable(const std::vector<Cell>& cells, int cell) {
-    // A bubble without a cell has landed on the outside of a bee group.
-    if (cell == NO_CELL)
-        return true;
-    return std::any_of(DIRECTIONS.begin(), DIRECTIONS.end(), [&](Direction direction) {
-        const int next = getEdgeIndex(cell, direction);
-        return next >= 0 && cells[next] == Cell::Open;
-    });
-}
+    int spawnCellCount = 0;
+    std::vector<bool> cellOccupied;
+    std::vector<bool> cellOpen;
+};
 
 } // namespace
 
@@ -71,11 +84,11 @@ SpawnWeights getBubbleSpawnMultiplier(const SpawnTable& table, float completion,
 }
 
 PerColor weighColors(std::span<const SpawnBubble> bubbles, SpawnWeights weights) {
-    const std::vector<Cell> cells = mapCells(bubbles);
+    const OpenSpace space(bubbles);
     PerColor totals;
     for (const SpawnBubble& bubble : bubbles) {
         if (isPlayColor(bubble.color))
-            totals[bubble.color] += isReachable(cells, bubble.cell) ? weights.reachable : weights.unreachable;
+            totals[bubble.color] += space.borders(bubble.cell) ? weights.reachable : weights.unreachable;
     }
     return totals;
 }

@@ -45,7 +45,8 @@ BubbleColor CBubbleLayer::getNewBubbleColorByBoardState() const {
     std::vector<SpawnBubble> onBoard;
     onBoard.reserve(bubbles.size());
     for (const CBubble* bubble : bubbles)
-        onBoard.push_back({bubble->cellIndex, matchesByColor(bubble->type) ? bubble->color : BubbleColor::None});
+        onBoard.push_back(
+            {bubble->cellIndex, matchesByColor(bubble->type) ? bubble->color : BubbleColor::None});
     const PerColor totals = weighColors(onBoard, weights);
 
     const bool hasWeight = std::any_of(PLAY_COLORS.begin(), PLAY_COLORS.end(),
@@ -66,10 +67,13 @@ Ref<CBubble> CBubbleLayer::createNewBubble() {
 }
 
 void CBubbleLayer::processRandomColorBubbles() {
-    for (CBubble* bubble : findAll(BubbleType::RandomColor)) {
-        playOver(*bubble, clips::RANDOM_COLOR.load());
-        fadeToColor(*bubble, 0.75f, 0.2f, [this] { return getNewBubbleColorByBoardState(); });
-    }
+    for (CBubble* bubble : findAll(BubbleType::RandomColor))
+        procRandomColorBubble(*bubble);
+}
+
+void CBubbleLayer::procRandomColorBubble(CBubble& bubble) {
+    playOver(bubble, clips::RANDOM_COLOR.load());
+    fadeToColor(bubble, 0.75f, 0.2f, [this] { return getNewBubbleColorByBoardState(); });
 }
 
 void CBubbleLayer::processDiffusion() {
@@ -77,18 +81,23 @@ void CBubbleLayer::processDiffusion() {
     PerColor counts;
     for (const CBubble* bubble : members)
         ++counts[bubble->color];
-    const BubbleColor diffusionColor = *std::max_element(
-        PLAY_COLORS.begin(), PLAY_COLORS.end(), [&](BubbleColor a, BubbleColor b) { return counts[a] < counts[b]; });
+    const BubbleColor diffusionColor =
+        *std::max_element(PLAY_COLORS.begin(), PLAY_COLORS.end(),
+                          [&](BubbleColor a, BubbleColor b) { return counts[a] < counts[b]; });
 
     // Those of other colours come first, and some of them are spared.
-    std::stable_partition(members.begin(), members.end(),
-                          [diffusionColor](const CBubble* bubble) { return bubble->color != diffusionColor; });
+    std::stable_partition(members.begin(), members.end(), [diffusionColor](const CBubble* bubble) {
+        return bubble->color != diffusionColor;
+    });
     int others = static_cast<int>(members.size()) - counts[diffusionColor];
     for (int spared = others * getRandRange(MIN_SPARED, MAX_SPARED) / 100; spared > 0; --spared)
         members.erase(members.begin() + getRandRange(0, --others));
 
-    for (CBubble* bubble : members) {
-        playOver(*bubble, clips::DIFFUSION.load());
-        fadeToColor(*bubble, 0.65f, 0.1f, [diffusionColor] { return diffusionColor; });
-    }
+    for (CBubble* bubble : members)
+        processBubbleDiffusion(*bubble, diffusionColor);
+}
+
+void CBubbleLayer::processBubbleDiffusion(CBubble& bubble, BubbleColor diffusionColor) {
+    playOver(bubble, clips::DIFFUSION.load());
+    fadeToColor(bubble, 0.65f, 0.1f, [diffusionColor] { return diffusionColor; });
 }

@@ -43,12 +43,16 @@ CBubbleLayer::BubbleList CBubbleLayer::findLinked(BubbleList seeds) {
     return seeds;
 }
 
+CBubbleLayer::BubbleList CBubbleLayer::findDropBubbles() {
+    findLinked(findAll([this](const CBubble& bubble) { return !isDropable(bubble); }));
+    return findAll([](const CBubble& bubble) { return !bubble.visited; });
+}
+
 CBubbleLayer::BubbleList CBubbleLayer::getDropBubbleList() {
-    if (hasMowGoal() && findAll(&CBubble::isMowCenter).empty())
+    if (hasMowGoal() && morTemplatesCount() == 0)
         return {bubbles.begin(), bubbles.end()};
 
-    findLinked(findAll([this](const CBubble& bubble) { return !isDropable(bubble); }));
-    BubbleList falling = findAll([](const CBubble& bubble) { return !bubble.visited; });
+    BubbleList falling = findDropBubbles();
     checkBeeBubbleAround(falling);
     checkMorBubbleAround(falling);
     return falling;
@@ -56,7 +60,9 @@ CBubbleLayer::BubbleList CBubbleLayer::getDropBubbleList() {
 
 void CBubbleLayer::procDropBubbles(const BubbleList& falling) {
     for (CBubble* bubble : falling) {
-        collect(*bubble, 0, takeOffBoard(*bubble, &droppedCounts));
+        stBubbleBack& record = takeOffBoard(*bubble);
+        addHistory(record, false);
+        collect(*bubble, 0, record);
         if (isFruit(bubble->type)) {
             bubble->showFruit();
             addScore(*bubble, 1);

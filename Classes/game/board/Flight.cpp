@@ -45,7 +45,7 @@ FlightField CBubbleLayer::getFlightField() const {
 
 bool CBubbleLayer::launchBubble() {
     game->resetCanShootNotices();
-    hideAimLayer();
+    showAimLayer(false);
     mowHit = false;
     if (!isPlaying() || isBusy() || isBeeRotating() || !game->getCurrentBubble() || !isSteepEnough(aimAngle))
         return false;
@@ -104,7 +104,7 @@ void CBubbleLayer::moveShotTo(Vec2 point) {
     const Vec2 from = flyingBubble->getPosition();
     flyingBubble->setPosition(point);
     if (flyingBubble->type == BubbleType::Fireball) {
-        processFireballMoving(from, point);
+        processFireballMoving(from);
     } else if (const std::optional<Vec2> struck = updateByLaserBeam(from, point)) {
         flyingBubble->setPosition(*struck);
         playEffect(sounds::LASER);
@@ -141,13 +141,14 @@ void CBubbleLayer::loseShot() {
     resolveShot(true);
 }
 
-void CBubbleLayer::processFireballMoving(Vec2 from, Vec2 to) {
-    if (from == to || !isPlaying())
+void CBubbleLayer::processFireballMoving(Vec2 lastFlightPos) {
+    const Vec2 to = flyingBubble->getPosition();
+    if (lastFlightPos == to || !isPlaying())
         return;
     const auto isScorched = [&](const CBubble& bubble) {
         Vec2 foot;
         return cameraRect.contains(bubble.getPosition()) &&
-               getProjectPointOntoLine(from, to, bubble.getPosition(), foot) &&
+               getProjectPointOntoLine(lastFlightPos, to, bubble.getPosition(), foot) &&
                foot.distance(bubble.getPosition()) < BURN_RADIUS * grid.size;
     };
 
@@ -165,7 +166,7 @@ void CBubbleLayer::processFireballMoving(Vec2 from, Vec2 to) {
         return;
     beginPops(1);
     processExplodeBubble(pops);
-    afterExplodeProc(true);
+    afterExplodeProcForFireballMoving();
 }
 
 void CBubbleLayer::finishedMovingForFireball() {

@@ -26,17 +26,17 @@ void MowCreature::morPrejump(std::function<void()> then) {
     runAction(sequence(delay(SCARED_SECONDS), call(std::move(then))));
 }
 
-void MowCreature::morJump(Vec2 target, std::function<void()> then) {
+void MowCreature::morJump(Vec2 mowTargetPos, std::function<void()> then) {
     takeOff();
     play("Jump");
-    const float seconds = mowFlightTime(target, HOP_SLOWNESS);
+    const float seconds = mowFlightTime(mowTargetPos, HOP_SLOWNESS);
     const ActionRef arc = sequence(eased(ease::sineOut, scaleTo(seconds / 2, 2 * mowCreatureScale)),
                                    eased(ease::sineIn, scaleTo(seconds / 2, mowCreatureScale)));
     const auto sitDown = [this] {
         seated = true;
         morNormal();
     };
-    runAction(sequence(spawn(moveTo(seconds, target), arc), call(sitDown), call(std::move(then))));
+    runAction(sequence(spawn(moveTo(seconds, mowTargetPos), arc), call(sitDown), call(std::move(then))));
 }
 
 void MowCreature::flyAway(Vec2 exit, std::function<void()> then) {
@@ -59,6 +59,6 @@ void MowCreature::takeOff() {
     seated = false;
 }
 
-float MowCreature::mowFlightTime(Vec2 target, float speedDivisor) const {
-    return getPosition().distance(target) / (BUBBLE_SPEED / speedDivisor);
+float MowCreature::mowFlightTime(Vec2 mowTargetPos, float speedDivisor) const {
+    return getPosition().distance(mowTargetPos) / (BUBBLE_SPEED / speedDivisor);
 }

@@ -13,7 +13,7 @@ public:
 
     /// Each of these three ends whichever of them is under way, whose `then` is never called.
     void morPrejump(std::function<void()> then);
-    void morJump(engine::Vec2 target, std::function<void()> then);
+    void morJump(engine::Vec2 mowTargetPos, std::function<void()> then);
     void flyAway(engine::Vec2 exit, std::function<void()> then);
 
     /// It rests on its mow.
@@ -24,7 +24,7 @@ public:
 private:
     void morAnimationComplete(const std::string& finished);
     void takeOff();
-    float mowFlightTime(engine::Vec2 target, float speedDivisor) const;
+    float mowFlightTime(engine::Vec2 mowTargetPos, float speedDivisor) const;
 
     float mowCreatureScale;
     bool seated = false;

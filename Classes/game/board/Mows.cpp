@@ -21,8 +21,9 @@ void putToSleep(CBubble& center) {
 }
 
 bool touchesOnlyMows(const CBubble* part) {
-    return std::all_of(part->neighbors.begin(), part->neighbors.end(),
-                       [](const CBubble* neighbor) { return !neighbor || neighbor->type == BubbleType::Mow; });
+    return std::all_of(part->neighbors.begin(), part->neighbors.end(), [](const CBubble* neighbor) {
+        return !neighbor || neighbor->type == BubbleType::Mow;
+    });
 }
 
 } // namespace
@@ -73,11 +74,16 @@ CBubble* CBubbleLayer::getBubbleWithMor() const {
     return found.empty() ? nullptr : found.front();
 }
 
+int CBubbleLayer::morTemplatesCount() const {
+    return static_cast<int>(findAll(&CBubble::isMowCenter).size());
+}
+
 CBubble* CBubbleLayer::calcLowestMorPos() const {
     const BubbleList centers = findAll(&CBubble::isMowCenter);
-    const auto lowest = std::min_element(centers.begin(), centers.end(), [](const CBubble* a, const CBubble* b) {
-        return a->getPosition().y < b->getPosition().y;
-    });
+    const auto lowest =
+        std::min_element(centers.begin(), centers.end(), [](const CBubble* a, const CBubble* b) {
+            return a->getPosition().y < b->getPosition().y;
+        });
     return lowest == centers.end() ? nullptr : *lowest;
 }
 
@@ -100,35 +106,37 @@ void CBubbleLayer::createMowCreature() {
 void CBubbleLayer::animateMorFlyToNext() {
     if (!mowCreature)
         return;
-    if (calcLowestMorPos())
+    if (morTemplatesCount() > 0)
         mowCreature->morPrejump([this] { morMoveToNext(); });
     else
         morMoveToEnd();
 }
 
 void CBubbleLayer::morMoveToNext() {
-    CBubble* target = calcLowestMorPos();
-    if (!target) {
+    CBubble* mowTarget = calcLowestMorPos();
+    if (!mowTarget) {
         morMoveToEnd();
         return;
     }
-    target->isMowTarget = true;
-    mowCreature->morJump(target->getPosition(), [this] { finishedMorJump(); });
+    mowTarget->isMowTarget = true;
+    mowCreature->morJump(mowTarget->getPosition(), [this] { finishedMorJump(); });
 }
 
 void CBubbleLayer::morMoveToEnd() {
-    mowCreature->flyAway({visibleRect.center().x, grid.ceiling + EXIT_HEIGHT}, [this] { finishedMorFlying(); });
+    mowCreature->flyAway({visibleRect.center().x, grid.ceiling + EXIT_HEIGHT},
+                         [this] { finishedMorFlying(); });
 }
 
 void CBubbleLayer::finishedMorJump() {
-    CBubble* target = getBubbleWithMor();
-    if (!target) {
+    CBubble* mowTarget = getBubbleWithMor();
+    if (!mowTarget) {
         morMoveToNext();
         return;
     }
     seatMowCreature();
-    const bool wakesAsDesigned = target->color == BubbleColor::Any && isPlayColor(target->mowColor);
-    target->changeTo(BubbleType::Mow, wakesAsDesigned ? target->mowColor : getNewMowColor(target->color));
+    const bool wakesAsDesigned = mowTarget->color == BubbleColor::Any && isPlayColor(mowTarget->mowColor);
+    mowTarget->changeTo(BubbleType::Mow,
+                        wakesAsDesigned ? mowTarget->mowColor : getNewMowColor(mowTarget->color));
     game->withdrawCanShootNotice();
     afterExplodeProc(true);
 }

@@ -52,6 +52,13 @@ void CBubbleLayer::afterExplodeProc(bool checkDrops) {
     decideOutcome();
 }
 
+void CBubbleLayer::afterExplodeProcForFireballMoving() {
+    // A burn that ends the level makes all the rest rain, even what it has cut loose.
+    if (isGoalReached() || getDropBubbleList().size() == bubbles.size())
+        addGameOverBubblesToPhysicsWorld();
+    afterExplodeProc(true);
+}
+
 void CBubbleLayer::resolveShot(bool checkDrops) {
     afterExplodeProc(checkDrops);
     checkMoveLayer();
@@ -121,14 +128,14 @@ void CBubbleLayer::addExtraBubblesToPhysicsWorld(CBubble* bubble, float wait) {
 void CBubbleLayer::addGameOverBubblesToPhysicsWorld() {
     while (!bubbles.empty()) {
         CBubble& bubble = *bubbles.front();
-        takeOffBoard(bubble, &droppedCounts);
+        addHistory(takeOffBoard(bubble), false);
         if (bubble.type == BubbleType::Bee) {
             saveBee(bubble);
             continue;
         }
         if (bubble.isPickable())
             bubble.showFruit();
-        if (bubble.isMowCenter() && !calcLowestMorPos())
+        if (bubble.isMowCenter() && morTemplatesCount() == 0)
             animateMorFlyToNext();
         physicsWorld().add(bubble, rainImpulse());
         addScore(bubble, 1);

@@ -22,9 +22,16 @@ bool isCounted(PopCause cause) {
     return cause != PopCause::DynamiteRow && cause != PopCause::Nuke && cause != PopCause::Rainbow;
 }
 
-Ref<Animation> explosionFor(const CBubble& bubble, PopCause cause) {
-    if (cause == PopCause::Fireball)
-        return clips::BURN.load();
+bool costsShots(const Pop& pop) {
+    return pop.bubble->type == BubbleType::Zombie && isCounted(pop.cause);
+}
+
+Ref<Animation> createExplodeAnimeForFireball() {
+    return clips::BURN.load();
+}
+
+/// Null for a bubble that just fades away.
+Ref<Animation> createExplodeAnimeForNormal(const CBubble& bubble, PopCause cause) {
     if (cause == PopCause::Detonation || cause == PopCause::DynamiteRow) {
         const bool isCenter = bubble.type == BubbleType::Dynamite && !IS_LOWMEMORY;
         return (isCenter ? clips::BOMB_CENTER : clips::BOMB_SIDE).load();
@@ -66,10 +73,9 @@ void CBubbleLayer::processExplodeBubble(const PopList& pops) {
     bool brokeStone = false;
     for (const Pop& pop : pops) {
         CBubble& bubble = *pop.bubble;
-        BubbleCounts* counts = isCounted(pop.cause) ? &poppedCounts : nullptr;
         if (bubble.friendNumber > 0) {
-            if (counts)
-                counts->add(bubble.toPiece());
+            if (isCounted(pop.cause))
+                poppedCounts.add(bubble.toPiece());
             bubble.decreaseFriendNumber();
             continue;
         }
@@ -77,16 +83,15 @@ void CBubbleLayer::processExplodeBubble(const PopList& pops) {
         const CBubble::Links around = bubble.neighbors;
         const float wait = (bubble.getPosition().y - lowestY) / grid.rowPitch * SECONDS_PER_ROW +
                            (pop.cause == PopCause::Rainbow ? RAINBOW_WAIT : 0);
-        stBubbleBack& record = takeOffBoard(bubble, counts);
-        record.costShots = bubble.type == BubbleType::Zombie && isCounted(pop.cause);
+        stBubbleBack& record = takeOffBoard(bubble);
+        if (isCounted(pop.cause))
+            addHistory(record, true);
+        record.costShots = costsShots(pop);
         penalty += record.costShots ? ZOMBIE_PENALTY : 0;
         brokeStone |= bubble.type == BubbleType::Stone;
         popBounds = grownToHold(popBounds, bubble.getPosition());
 
-        animateExplode(pop, wait, record.costShots);
-        if (bubble.type == BubbleType::Plain)
-            bubble.runAction(
-                sequence(delay(wait), call([this, around, &bubble] { meltIce(around, bubble.color); })));
+        animateExplode(pop, around, wait);
         collect(bubble, wait, record);
         addScore(bubble, streakFactor);
     }
@@ -98,10 +103,12 @@ void CBubbleLayer::processExplodeBubble(const PopList& pops) {
         applyZombiePenalty(penalty);
 }
 
-void CBubbleLayer::animateExplode(const Pop& pop, float wait, bool costsShots) {
+void CBubbleLayer::animateExplode(const Pop& pop, const CBubble::Links& around, float wait) {
     CBubble& bubble = *pop.bubble;
-    const ActionRef finish = call([this, &bubble, costsShots] { finishedExplode(bubble, costsShots); });
-    const Ref<Animation> explosion = explosionFor(bubble, pop.cause);
+    const ActionRef finish = call([this, pop] { finishedExplode(pop); });
+    const Ref<Animation> explosion = pop.cause == PopCause::Fireball
+                                         ? createExplodeAnimeForFireball()
+                                         : createExplodeAnimeForNormal(bubble, pop.cause);
     playOver(bubble, explosion, wait);
 
     if (bubble.type == BubbleType::Mow) {
@@ -111,21 +118,29 @@ void CBubbleLayer::animateExplode(const Pop& pop, float wait, bool costsShots) {
     const ActionRef swell = eased(ease::quadIn, scaleBy(wait, SWELL));
     if (explosion) {
         const float afterglow = bubble.isPickable() ? 0.25f : 0.6f;
-        bubble.runAction(sequence(swell, hide(), delay(afterglow), finish));
+        const ActionRef vanish = call([this, &bubble, around] { setBubbleOpacity(bubble, around); });
+        bubble.runAction(sequence(swell, vanish, delay(afterglow), finish));
     } else {
         const ActionRef vanish = spawn(eased(ease::quadOut, scaleBy(0.5f, 1.3f)), fadeOut(0.5f));
         bubble.runAction(sequence(swell, vanish, delay(0.1f), finish));
     }
 }
 
-void CBubbleLayer::finishedExplode(CBubble& bubble, bool costsShots) {
+void CBubbleLayer::finishedExplode(const Pop& pop) {
+    CBubble& bubble = *pop.bubble;
     bubble.removeFromParent();
     if (bubble.type == BubbleType::Mow && !bubble.isMowCenter())
         return;
     game->setMultiplier(game->getMultiplier() + multiplierBonus(bubble.color));
-    if (costsShots)
+    if (costsShots(pop))
         game->animateZombieDecreaseNumAnim(toScreen(bubble.getPosition()));
     game->animateMultiplier();
+}
+
+void CBubbleLayer::setBubbleOpacity(CBubble& bubble, const CBubble::Links& around) {
+    bubble.setVisible(false);
+    if (bubble.type == BubbleType::Plain)
+        meltIce(around, bubble.color);
 }
 
 void CBubbleLayer::meltIce(const CBubble::Links& around, BubbleColor shade) {

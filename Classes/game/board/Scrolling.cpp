@@ -48,9 +48,8 @@ void CBubbleLayer::scrollBy(float distance, std::function<void()> then) {
         return;
     }
     isMoving = true;
-    hideAimLayer();
-    runAction(sequence(eased(ease::sineInOut, moveTo(std::abs(distance) / SCROLL_SPEED, goal)), call(arrive)),
-              SCROLL_ACTION);
+    showAimLayer(false);
+    runAction(sequence(moveTo(std::abs(distance) / SCROLL_SPEED, goal), call(arrive)), SCROLL_ACTION);
 }
 
 void CBubbleLayer::checkMoveLayer() {

@@ -23,7 +23,6 @@ void withCoveredSpike(CBubble& bubble, void (*change)(CBubble&)) {
 void rememberLaunch(CBubble& bubble) {
     bubble.launchPos = bubble.getPosition();
     bubble.hasMelted = false;
-    bubble.numberChanged = false;
 }
 
 void returnToLaunch(CBubble& bubble) {
@@ -40,26 +39,28 @@ void CBubbleLayer::beginUndoStep() {
     undoStep.missStreakAtLaunch = missStreak;
     for (CBubble* bubble : bubbles)
         withCoveredSpike(*bubble, rememberLaunch);
+    clearFriendNumberFlagsCheck();
     for (BeeGroup& group : bees)
         group.angleAtLaunch = group.frame.beeAngle;
 }
 
-stBubbleBack& CBubbleLayer::takeOffBoard(CBubble& bubble, BubbleCounts* counts) {
-    stBubbleBack& record = undoStep.undoRecords.emplace_back();
-    record.piece = bubble.toPiece();
-    record.position = bubble.launchPos;
-    record.cellIndex = bubble.cellIndex;
-    record.beeLeader = bubble.beeLeader;
-    record.wasIce = bubble.hasMelted;
-    record.comesBack = &bubble != undoStep.landedBubble && !bubble.coveredSpike;
-    record.counts = counts;
-    record.leaving = &bubble;
-    if (counts)
-        counts->add(record.piece);
+void CBubbleLayer::clearFriendNumberFlagsCheck() {
+    for (CBubble* bubble : bubbles)
+        bubble->numberChanged = false;
+}
 
+stBubbleBack& CBubbleLayer::takeOffBoard(CBubble& bubble) {
+    stBubbleBack& record = undoStep.undoRecords.emplace_back();
+    bubble.backupTo(record);
+    record.comesBack = &bubble != undoStep.landedBubble && !bubble.coveredSpike;
     removeBubbleFromList(bubble);
     bubble.prepareDrop();
     return record;
+}
+
+void CBubbleLayer::addHistory(stBubbleBack& record, bool popped) {
+    record.counts = popped ? &poppedCounts : &droppedCounts;
+    record.counts->add(record.piece);
 }
 
 bool CBubbleLayer::canUndoMove() const {

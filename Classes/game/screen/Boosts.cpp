@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "state/GameState.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -46,15 +48,18 @@ std::vector<BOOST_TYPE> freePowerups() {
         if (state.spinBonusQueenKaliSec > 0)
             types.insert(types.end(), {BOOST_FORESIGHT, BOOST_SNIPER});
     }
-    std::erase(types, BOOST_NONE);
     return types;
 }
 
 } // namespace
 
 void CBubbleGame::initPowerupsUse() {
-    for (const BOOST_TYPE type : freePowerups())
-        switchOnForFree(type);
+    const std::vector<BOOST_TYPE> types = freePowerups();
+    for (const BOOST_TYPE type :
+         {BOOST_FORESIGHT, BOOST_OVERLOAD, BOOST_SNIPER, BOOST_DIRECTOR, BOOST_RECALL}) {
+        if (std::find(types.begin(), types.end(), type) != types.end())
+            switchOnForFree(type);
+    }
     refreshAnimalPowerups();
     refreshNormalPowerups();
 }

@@ -1,9 +1,9 @@
 #include "benchmarks/BareGlLoop.h"
+#include "benchmarks/Stopwatch.h"
 #include "engine/Engine.h"
 #include "proj.desktop/window/Window.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 using namespace engine;
 
@@ -33,13 +33,6 @@ Ref<Scene> makeSpriteScene() {
         sprite->runAction(forever(tween(1000, move)));
     }
     return scene;
-}
-
-template <class Work>
-double millisecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 /// The two take turns, so that whatever else the machine does weighs on both alike.

@@ -36,8 +36,10 @@ Ref<CCharacter> CCharacter::create(int chara) {
 void CCharacter::loadSheets(int chara) {
     constexpr int SHEET_COUNT = 3;
     for (int sheet = 0; sheet < SHEET_COUNT; ++sheet) {
-        SpriteFrameCache::instance().addSheet(
-            engine::format("Image/chara/anim_select/%s_chara_seq%d.plist", CHARA_NAME.at(chara), sheet));
+        const std::string path =
+            engine::format("Image/chara/anim_select/%s_chara_seq%d.plist", CHARA_NAME.at(chara), sheet);
+        SpriteFrameCache::instance().addSheet(path);
+        SpriteFrameCache::instance().prepareSoon(path);
     }
 }
 

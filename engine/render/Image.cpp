@@ -13,7 +13,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr int BITS_PER_PIXEL = 32;
 
 void premultiply(Pixel& pixel) {
-    if (pixel.a == OPAQUE)
+    if (pixel.a == 0)
+        pixel = {};
+    if (pixel.a == OPAQUE || pixel.a == 0)
         return;
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
         *channel = static_cast<std::uint8_t>((*channel * pixel.a + OPAQUE / 2) / OPAQUE);

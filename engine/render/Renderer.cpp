@@ -17,6 +17,11 @@ Ref<Texture> makeWhiteTexture() {
     return make<Texture>(std::move(dot));
 }
 
+Vec2 texelAt(const GpuPlace& place, Vec2 pixel) {
+    return {(place.origin.x + pixel.x) / place.extent.width,
+            (place.origin.y + pixel.y) / place.extent.height};
+}
+
 const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): OpenGL's convention
 }
@@ -34,7 +39,6 @@ Renderer::Renderer() : white(makeWhiteTexture()) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(GLushort)}, indices.data(),
                  GL_STATIC_DRAW);
-    white->prepare();
 }
 
 Renderer::~Renderer() {
@@ -103,11 +107,11 @@ void Renderer::drawTexture(Texture& texture, Rect source, Rect area, const Trans
     const auto corner = [&](float x, float y) {
         const Vec2 point{area.x + (x - source.x) / source.width * area.width,
                          area.y + (source.maxY() - y) / source.height * area.height};
-        return Vertex{transform.apply(point), {x / texture.size.width, y / texture.size.height}, tint};
+        return Vertex{transform.apply(point), texelAt(texture.place, {x, y}), tint};
     };
     submit({{corner(inked.minX(), inked.maxY()), corner(inked.maxX(), inked.maxY()),
              corner(inked.maxX(), inked.minY()), corner(inked.minX(), inked.minY())}},
-           {&texture, !texture.opaque || tint.a < OPAQUE});
+           {texture.place.name, !texture.opaque || tint.a < OPAQUE});
 }
 
 void Renderer::drawFrame(const SpriteFrame& frame, const Rect& area, const Transform& transform,
@@ -152,12 +156,14 @@ void Renderer::fillRect(const Rect& area, const Transform& transform, Paint pain
 }
 
 void Renderer::fillConvex(std::span<const Vec2> corners, const Transform& transform, Paint paint) {
+    white->prepare();
+    const Vec2 texel = texelAt(white->place, white->size.center());
     const Pixel tint = premultiplied(paint);
     const auto corner = [&](std::size_t i) {
-        return Vertex{transform.apply(corners[std::min(i, corners.size() - 1)]), {}, tint};
+        return Vertex{transform.apply(corners[std::min(i, corners.size() - 1)]), texel, tint};
     };
     for (std::size_t i = 1; i + 1 < corners.size(); i += 2)
-        submit({{corner(0), corner(i), corner(i + 1), corner(i + 2)}}, {white, true});
+        submit({{corner(0), corner(i), corner(i + 1), corner(i + 2)}}, {white->place.name, true});
 }
 
 bool Renderer::beginUnordered() {
@@ -166,7 +172,7 @@ bool Renderer::beginUnordered() {
 
 void Renderer::nextSibling() {
     siblingLayer = 0;
-    siblingTexture = nullptr;
+    siblingTexture = 0;
 }
 
 void Renderer::endUnordered() {
@@ -181,7 +187,7 @@ void Renderer::submit(const Quad& quad, Material material) {
     }
     if (std::exchange(siblingTexture, material.texture) != material.texture)
         ++siblingLayer;
-    // Textures rank by first use, not by address, so that the same scene gives the same picture.
+    // Textures rank by first use, not by name, so that the same scene gives the same picture.
     auto known = std::ranges::find(deferredTextures, material.texture);
     if (known == deferredTextures.end())
         known = deferredTextures.insert(known, material.texture);
@@ -209,7 +215,7 @@ void Renderer::flush() {
         return;
     (alphaCut ? cuttingShader : plainShader).use(design.width, design.height, alphaCut.value_or(0));
     (batchMaterial.blends ? glEnable : glDisable)(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, batchMaterial.texture->name);
+    glBindTexture(GL_TEXTURE_2D, batchMaterial.texture);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(batch) * GLsizeiptr{sizeof(Quad)}, batch.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.size()) * INDICES_PER_QUAD, GL_UNSIGNED_SHORT,
                    nullptr);

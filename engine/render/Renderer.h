@@ -78,7 +78,7 @@ private:
     };
     /// What quads must have in common to share a draw call.
     struct Material {
-        Texture* texture = nullptr;
+        unsigned texture = 0;
         bool blends = true;
 
         bool operator==(const Material&) const = default;
@@ -119,9 +119,9 @@ private:
 
     bool unordered = false;
     int siblingLayer = 0;
-    const Texture* siblingTexture = nullptr;
+    unsigned siblingTexture = 0;
     std::vector<DeferredQuad> deferred;
-    std::vector<const Texture*> deferredTextures;
+    std::vector<unsigned> deferredTextures;
 };
 
 } // namespace engine

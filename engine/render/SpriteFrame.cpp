@@ -68,6 +68,14 @@ void SpriteFrameCache::addSheet(std::string_view path) {
     }
 }
 
+void SpriteFrameCache::prepareSoon(std::string_view path) const {
+    const auto sheet = sheets.find(path);
+    if (sheet == sheets.end() || sheet->second.empty())
+        return;
+    if (const SpriteFrame* frame = find(sheet->second.front()))
+        TextureCache::instance().prepareSoon(*frame->texture);
+}
+
 void SpriteFrameCache::removeSheet(std::string_view path) {
     const auto sheet = sheets.find(path);
     if (sheet == sheets.end())

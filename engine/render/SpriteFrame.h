@@ -26,6 +26,8 @@ public:
 
     /// Loads a sheet's property list, unless it is loaded already.
     void addSheet(std::string_view path);
+    /// `TextureCache::prepareSoon` for the picture of a loaded sheet.
+    void prepareSoon(std::string_view path) const;
     /// Forgets a sheet's frames. Nodes that show one keep it.
     void removeSheet(std::string_view path);
     /// Null when no loaded sheet has the frame.

@@ -3,18 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
-#include <GLES2/gl2.h>
 #include <SDL_rwops.h>
 #include <algorithm>
 
 namespace engine {
 namespace {
-
-std::size_t uploadedBytes = 0;
-
-std::size_t byteCount(Size size) {
-    return static_cast<std::size_t>(size.width * size.height) * sizeof(Pixel);
-}
 
 /// A PNG file starts with a fixed signature and chunk name, followed by its width and height.
 std::optional<Size> peekPngSize(const std::string& fullPath) {
@@ -66,24 +59,10 @@ Texture::~Texture() {
     unload();
 }
 
-std::size_t Texture::bytesInUse() {
-    return uploadedBytes;
-}
-
-void Texture::paste(const Image& patch, int x, int y) {
-    for (int row = 0; row < patch.height; ++row)
-        std::copy_n(&patch.at(0, row), patch.width, &image.at(x, y + row));
-    if (stale)
-        return;
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    patch.pixels.data());
-    inked = {{}, size};
-    opaque = false;
-}
-
 void Texture::prepare() {
     drawnLately = true;
+    if (sharedIn && sharedIn != TexturePages::instance().generation())
+        unload();
     if (!stale)
         return;
     stale = false;
@@ -100,25 +79,26 @@ void Texture::prepare() {
 
 void Texture::upload(const Image& pixels) {
     inked = inkedArea(pixels);
+    if (inked.isEmpty())
+        return;
+    TexturePages& pages = TexturePages::instance();
+    if (const auto shared = pages.add(pixels, inked)) {
+        place = *shared;
+        sharedIn = pages.generation();
+        return;
+    }
+    place = createGlTexture(pixels.width, pixels.height, pixels.pixels.data());
     opaque = std::ranges::all_of(pixels.pixels, [](Pixel pixel) { return pixel.a == OPAQUE; });
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.pixels.data());
-    uploadedBytes += byteCount(size);
 }
 
 void Texture::unload() {
+    if (place.name != 0 && !sharedIn)
+        deleteGlTexture(place);
+    place = {};
+    sharedIn.reset();
+    inked = {};
+    opaque = false;
     stale = true;
-    if (name == 0)
-        return;
-    glDeleteTextures(1, &name);
-    name = 0;
-    uploadedBytes -= byteCount(size);
 }
 
 TextureCache& TextureCache::instance() {
@@ -153,11 +133,21 @@ void TextureCache::remove(std::string_view key) {
     textures.erase(std::string(key));
 }
 
+void TextureCache::prepareNext() {
+    if (toPrepare.empty())
+        return;
+    if (Texture* texture = toPrepare.back())
+        texture->prepare();
+    toPrepare.pop_back();
+}
+
 void TextureCache::purgeUnused() {
     std::erase_if(textures, [](const auto& entry) { return entry.second->useCount() == 1; });
 }
 
 void TextureCache::unloadIdle() {
+    TexturePages::instance().clear();
+    toPrepare.clear();
     for (const auto& [key, texture] : textures) {
         if (!std::exchange(texture->drawnLately, false) && !texture->path.empty())
             texture->unload();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/render/Image.h"
+#include "engine/render/TexturePages.h"
 
 #include <map>
 
@@ -17,12 +17,6 @@ public:
 
     Size getSize() const { return size; }
 
-    /// Copies `patch` into a texture that was made from pixels.
-    void paste(const Image& patch, int x, int y);
-
-    /// Bytes of texture memory that all textures hold now.
-    static std::size_t bytesInUse();
-
 private:
     friend class Renderer;
     friend class TextureCache;
@@ -35,7 +29,9 @@ private:
     std::string path;
     Size size;
     Image image;
-    unsigned name = 0;
+    GpuPlace place;
+    /// Set while the place is on a shared page, to the pages' generation.
+    std::optional<int> sharedIn;
     bool stale = true;
     bool drawnLately = false;
     bool opaque = false;
@@ -55,13 +51,19 @@ public:
     Texture* find(std::string_view key) const;
     void remove(std::string_view key);
 
+    /// Has a large texture uploaded in one of the next frames, so that its first use causes no stall.
+    void prepareSoon(Texture& texture) { toPrepare.emplace_back(&texture); }
+    /// Uploads one of those.
+    void prepareNext();
+
     /// Drops every texture that only the cache holds.
     void purgeUnused();
-    /// Frees the GPU's copy of every file that was not drawn since the last call.
+    /// Empties the shared pages, and frees the GPU's copy of every file not drawn since the last call.
     void unloadIdle();
 
 private:
     std::map<std::string, Ref<Texture>, std::less<>> textures;
+    std::vector<Weak<Texture>> toPrepare;
 };
 
 } // namespace engine

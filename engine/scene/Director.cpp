@@ -54,6 +54,7 @@ void Director::swapScene(Ref<Scene> scene) {
     }
     TextureCache::instance().unloadIdle();
     running = std::move(scene);
+    isSceneNew = true;
     if (running)
         Stage::enter(*running);
 }
@@ -147,6 +148,9 @@ void Director::startRendering() {
 void Director::draw() {
     if (!renderer)
         return;
+    // A scene's first frame has enough to upload.
+    if (!std::exchange(isSceneNew, false))
+        TextureCache::instance().prepareNext();
     renderer->beginFrame(designSize, viewport());
     if (running)
         running->visit(*renderer, {}, 1);

@@ -99,6 +99,7 @@ private:
     bool animating = true;
 
     Ref<Scene> running;
+    bool isSceneNew = false;
     Ref<Node> overlayRoot;
     std::optional<Change> waiting;
     std::optional<Change> fade;

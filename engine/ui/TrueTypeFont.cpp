@@ -18,39 +18,6 @@ constexpr int MEASURING_SIZE = 256;
 /// Glyphs are rasterised at the next of these sizes, which keeps their number down while texts scale.
 constexpr int RASTER_SIZES[] = {16, 22, 30, 40, 54, 72, 96, 128};
 
-/// The pictures of all TrueType glyphs, packed in rows onto shared pages so that texts batch.
-class GlyphPages {
-public:
-    Glyph add(const Image& picture) {
-        if (x + picture.width + GAP > SIDE) {
-            x = GAP;
-            y += std::exchange(rowHeight, 0) + GAP;
-        }
-        if (pages.empty() || y + picture.height + GAP > SIDE) {
-            pages.push_back(make<Texture>(Image(SIDE, SIDE)));
-            x = y = GAP;
-            rowHeight = 0;
-        }
-        const Rect place{x, y, picture.width, picture.height};
-        pages.back()->paste(picture, x, y);
-        x += picture.width + GAP;
-        rowHeight = std::max(rowHeight, picture.height);
-        return {pages.back(), place, {}};
-    }
-
-    static constexpr int SIDE = 1024;
-
-private:
-    static constexpr int GAP = 2;
-
-    std::vector<Ref<Texture>> pages;
-    int x = GAP;
-    int y = GAP;
-    int rowHeight = 0;
-};
-
-GlyphPages& glyphPages = *new GlyphPages;
-
 /// The white picture of a rendered glyph, cut down to `inked`: where it shows, and a pixel around that.
 Image cutOut(const SDL_Surface& surface, SDL_Rect& inked) {
     const auto coverage = [&](int x, int y) -> std::uint8_t {
@@ -128,7 +95,7 @@ private:
         select(size, edge);
         const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
             TTF_RenderGlyph32_Blended(face.get(), code, {OPAQUE, OPAQUE, OPAQUE, OPAQUE}), SDL_FreeSurface);
-        if (!surface || std::max(surface->w, surface->h) > GlyphPages::SIDE / 2)
+        if (!surface || std::max(surface->w, surface->h) > Image::MAX_SIDE)
             return {};
         SDL_Rect inked;
         const Image picture = cutOut(*surface, inked);
@@ -138,9 +105,9 @@ private:
         // The surface starts at the pen, or at the glyph if that reaches further left or up, less the edge.
         const Vec2 corner{std::min(left, 0) - edge + inked.x, ascent + edge - inked.y - inked.h};
         const float toUnits = 1 / static_cast<float>(size);
-        Glyph made = glyphPages.add(picture);
-        made.area = {corner * toUnits - Vec2{0, capHeight / 2}, made.source.size() * toUnits};
-        return made;
+        Texture* texture = pictures.emplace_back(make<Texture>(picture));
+        const Size extent = texture->getSize();
+        return {texture, {{}, extent}, {corner * toUnits - Vec2{0, capHeight / 2}, extent * toUnits}};
     }
 
     std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> face;
@@ -149,6 +116,7 @@ private:
     float capHeight = 0;
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
+    std::vector<Ref<Texture>> pictures;
 };
 
 Ref<Font> openTrueType(std::string_view path) {

@@ -101,17 +101,31 @@ TEST_F(DrawingTest, ClippingLayoutsAndLoadingBarsCutToTheirRectangle) {
 }
 
 TEST_F(DrawingTest, UnorderedSiblingsBatchByTextureAndOffScreenOnesCostNothing) {
-    const std::string ball = writePicture("ball.png", plainImage(8, 8, BLUE_PIXEL));
+    const std::string ball = writePicture("ball.png", plainImage(500, 500, BLUE_PIXEL));
     const std::string badge = writePicture("badge.png", plainImage(4, 4, RED_PIXEL));
     for (int i = 0; i < 8; ++i) {
         Sprite* sprite = scene->addChild(make<Sprite>(ball));
         sprite->setPosition({10 + 10 * i, 50});
-        sprite->addChild(make<Sprite>(badge))->setPosition({4, 4});
+        sprite->setScale(8.0f / 500);
+        Sprite* mark = sprite->addChild(make<Sprite>(badge));
+        mark->setPosition({250, 250});
+        mark->setScale(500.0f / 8);
     }
     scene->addChild(make<Sprite>(cornerPicture()))->setPosition({-50, 50});
     scene->setChildrenUnordered(true);
     EXPECT_EQ(colorsAt({{80, 50}, {83, 50}}), "rb");
     EXPECT_EQ(director.getRenderer()->drawCalls(), 2);
+}
+
+TEST_F(DrawingTest, SmallPicturesShareADrawCallWithoutBleedingIntoEachOther) {
+    for (const auto& [x, fill] : {std::pair(25, RED_PIXEL), std::pair(75, BLUE_PIXEL)}) {
+        Sprite* half =
+            scene->addChild(make<Sprite>(writePicture(format("%d.png", x), plainImage(2, 2, fill))));
+        half->setPosition({x, 50});
+        half->setScale(25);
+    }
+    EXPECT_EQ(colorsAt({{1, 50}, {49, 74}, {51, 26}, {99, 50}}), "rrbb");
+    EXPECT_EQ(director.getRenderer()->drawCalls(), 1);
 }
 
 TEST_F(DrawingTest, AnOutlineSurroundsACentredGlyph) {

@@ -1,6 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/render/TexturePages.h"
 #include "engine/scene/Node.h"
 #include "tools/drive/Commands.h"
 
@@ -66,7 +66,7 @@ Value stats(Session& session, Arguments&) {
                           {"frameMs", describe(costs.whole)},
                           {"drawCalls", costs.mostDrawCalls},
                           {"nodes", Node::liveCount()},
-                          {"textureBytes", Texture::bytesInUse()},
+                          {"textureBytes", glTextureBytes()},
                           {"missing", Value::listOf(missingAssets())}});
 }
 

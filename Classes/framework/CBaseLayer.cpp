@@ -135,6 +135,7 @@ void CBaseLayer::onLoginChanged() {
         state.addItemsWonToHistory(SOURCE_SOCIAL_LOGIN, WON_COINS, SOCIAL_LOGIN_COINS);
         state.isFBRewarded = true;
         state.saveState();
+        refreshInfo();
     }
     showFbSuccessDlg();
 }

@@ -155,8 +155,7 @@ public:
     void updateLivesShopContent();
     void showTicketsShopDlg();
     void updateTicketsShopContent();
-    /// Its "btnBuy" is bound to `Tag::BuyPuzzlePieces` only by a caller that offers it; returns the dialog.
-    Widget* showPuzzleInfo(int chara, int pieces);
+    void showPuzzleInfo(int chara, int pieces);
     void showUnlockCharacterGuideDlg();
     /// Starts the countdown of the gate at that level and shows it; nothing where there is no gate.
     void showUnlockLevelPopup(int level);

@@ -80,7 +80,7 @@ void CBaseLayer::onPopupClosed(int popupId) {
         refreshQuestsNotif();
         break;
     case Popup::MagicChest:
-        if (state.isSpecialSaleActive && state.curSaleOffer.showMagicChest)
+        if (state.isSaleRunning && state.curSaleOffer.showMagicChest)
             showSalesDialog();
         magicChestDialog = nullptr;
         chestPrizeItem = nullptr;
@@ -93,7 +93,7 @@ void CBaseLayer::onPopupClosed(int popupId) {
         ticketsShopDialog = nullptr;
         break;
     case Popup::SpinResult:
-        if (state.isSpecialSaleActive && state.curSaleOffer.showDailySpin)
+        if (state.isSaleRunning && state.curSaleOffer.showDailySpin)
             showSalesDialog();
         break;
     case Popup::LevelGate:

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int Z_OVERLAY = 100;
 constexpr int POPUP_DARKNESS = 140;
+/// The middle of the well on the panels that have one.
+constexpr Vec2 ILLUSTRATION_PLACE{455, 585};
 
 /// The step that each tutorial reports to the analytics, by id; 0 for none.
 constexpr std::array TUTORIAL_STEPS{0, 1, 0, 2, 3, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
@@ -36,6 +38,10 @@ void addPanel(CBaseLayer& screen, Node& popup, Tutorial id, const tagTUTORIAL_PO
     if (!row.textKey.empty()) {
         addPanelText(*panel, LocalizeLang::sharedInstance()->getLocaleLangByKey(row.textKey), row.fontSize,
                      {row.textX, row.textY, row.textWidth, row.textHeight});
+    }
+    if (!row.illustration.empty()) {
+        panel->addChild(make<ImageView>(tutorialPicture("lessons/" + row.illustration)))
+            ->setPosition(ILLUSTRATION_PLACE);
     }
     const Vec2 buttonOffset{row.buttonX, row.buttonY};
     if (id == Tutorial::RateApp) {

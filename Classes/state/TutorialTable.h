@@ -19,7 +19,8 @@ struct tagTUTORIAL_POPUP_INFO {
     int buttonX = 0; ///< From the panel's centre.
     int buttonY = 0;
     int tag = 0;
-    std::string focusImage; ///< The shape of the spotlight; empty for none.
+    std::string focusImage;   ///< The shape of the spotlight; empty for none.
+    std::string illustration; ///< What the panel shows in its well, if it has one.
 };
 
 /// By tutorial id; row 0 is empty.

@@ -19,7 +19,7 @@ constexpr float BOARD_RIM = 8;
 
 } // namespace
 
-Widget* CBaseLayer::showPuzzleInfo(int chara, int pieces) {
+void CBaseLayer::showPuzzleInfo(int chara, int pieces) {
     puzzleChara = chara;
     const WidgetRef dialog = loadLayout("Image/puzzle_dlg.json");
     centerPanel(*dialog, "imageBG");
@@ -33,9 +33,9 @@ Widget* CBaseLayer::showPuzzleInfo(int chara, int pieces) {
         image->setPosition(topLeft + Vec2{nPiecePos[piece].x, -nPiecePos[piece].y});
     }
     setLabelNumber(*dialog, "lbl_Price", PUZZLE_PIECE_PRICE.at(chara));
+    addButtonEvent(dialog, "btnBuy", Tag::BuyPuzzlePieces);
     addButtonEvent(dialog, "btnDailySpin", Tag::PuzzleToWheel);
     showPopup(dialog, dialog->seek("btnClose"), Popup::Plain);
-    return dialog;
 }
 
 void CBaseLayer::leavePuzzleForWheel() {

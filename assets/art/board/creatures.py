@@ -53,13 +53,14 @@ def _flier(name, size, body, wing, beat, resolution):
     return rig
 
 
-def _butterfly():
+def butterfly_parts():
+    """Her body and her right wing."""
     wing = (path("M0 2C10 2 30 6 27 22C22 34 4 22 0 2Z", glassy(BLUE), INK, 2)
             + path("M0 0C2-26 32-36 36-20C38-4 18 4 0 0Z", glassy(BERRY), INK, 2)
             + circle(23, -17, 6, GOLD.light) + circle(17, 16, 4, WHITE))
     body = (mirrored(line("M3-18Q5-28 10-30", INK, 2), circle(10, -30, 2.5, INK)) + ellipse(0, 9, 6, 16, lit(PURPLE), INK, 2)
             + at(0, -10, circle(0, 0, 11, glassy(CREAM), INK, 2), _smiling_face(11)))
-    return _flier("butterfly", 1 / 0.7, body, wing, 2, 1)
+    return body, wing
 
 
 def _mow():
@@ -82,5 +83,5 @@ def _mow():
 def build(out):
     bee = _flier("Bee_queen2", 0.95 / 0.21, queen_bee(), at(5, 2, bee_wing()), 8, 0.32)
     bee.write(out, "Image/animation/bee/Bee_queen2.ExportJson")
-    _butterfly().write(out, "Image/animation/bee/butterfly.ExportJson")
+    _flier("butterfly", 1 / 0.7, *butterfly_parts(), 2, 1).write(out, "Image/animation/bee/butterfly.ExportJson")
     _mow().write(out, "Image/animation/Mor/mor_all/Mor-Normal.ExportJson")

@@ -37,7 +37,7 @@ def _speech(left, bottom, right, top, tail_x=None):
     tail = path(f"M{tail_x - left} {height - 4}l-6 26 40-26Z", "#50289e", PURPLE.dark, 4) if tail_x else ""
     return at(left, _down(top),
               rect(0, 0, width, height, linear("#7d4fd6", "#50289e"), PURPLE.dark, 4, 30), tail,
-              rect(4, height - 12, width - 8, 10, "#50289e", radius=8) if tail else "",
+              rect(tail_x - left - 4, height - 12, 44, 10, "#50289e") if tail else "",
               rect(16, 7, width - 32, 10, WHITE, radius=5, opacity=0.16))
 
 
@@ -52,24 +52,23 @@ def _trio(x, y, middle_pose):
             + _standing(x, y, "Kali", middle_pose, 0.72) + "".join(sparkles))
 
 
-def _showcase(left, right):
-    """Where a tutorial shows the things it speaks of."""
-    return at(left, _down(612), well(right - left, 106))
+def _lesson_panel(top):
+    """The game puts the lesson's illustration into the well."""
+    return (_board(114, 376, 654, top) + _speech(148, 676, 620, top - 36, 222)
+            + at(290, _down(660), well(330, 150)) + _standing(210, 470, "Kali", WAVING, 0.84))
 
 
 def _panels(out):
-    greeting = _board(134, 372, 666, 856) + _speech(170, 654, 630, 818) + _trio(396, 508, CHEERING)
+    greeting = _board(134, 372, 666, 856) + _speech(170, 654, 630, 818) + _trio(396, 508, WAVING)
     panels = {
+        "tutorial/panel_short": _lesson_panel(866),
+        "tutorial/panel_long": _lesson_panel(956),
+        "tutorial/panel_essay": (_board(88, 376, 680, 958) + _speech(122, 572, 646, 922, 224)
+                             + _standing(196, 412, "Kali", WAVING, 0.74)
+                             + _standing(572, 412, "Piggles", CHEERING, 0.7)),
+        "tutorial/panel_high": (_board(104, 640, 664, 970) + _speech(268, 728, 632, 938)
+                             + _standing(196, 716, "Kali", WAVING, 0.84)),
         "tutorial/popup_1": greeting,
-        "tutorial/popup_2": (_board(134, 372, 666, 920) + _speech(170, 630, 630, 882, 250) + _showcase(310, 630)
-                             + _standing(226, 432, "Kali", WAVING, 0.88)),
-        "tutorial/popup_3": (_board(104, 372, 696, 958) + _speech(138, 562, 662, 920, 240)
-                             + _standing(204, 412, "Kali", WAVING, 0.74)
-                             + _standing(580, 412, "Piggles", CHEERING, 0.7)),
-        "tutorial/popup_4": (_board(124, 618, 676, 940) + _speech(286, 738, 642, 904)
-                             + _standing(212, 690, "Kali", WAVING, 0.92)),
-        "tutorial/popup_5": (_board(214, 372, 694, 920) + _speech(246, 630, 662, 882, 330) + _showcase(380, 662)
-                             + _standing(304, 432, "Kali", WAVING, 0.84)),
         "common/dlg_full_lives": greeting,
         "quests/dlg_quest_refresh": (_board(130, 330, 666, 960) + _speech(168, 632, 628, 922)
                                      + at(300, _down(675), coin(), scale=0.52) + _trio(396, 478, WONDERING)),

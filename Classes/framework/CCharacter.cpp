@@ -33,14 +33,13 @@ Ref<CCharacter> CCharacter::create(int chara) {
     return chara >= 0 && chara < CHARA_COUNT ? make<CCharacter>(chara) : nullptr;
 }
 
-void CCharacter::loadSheets(int chara) {
+std::vector<std::string> CCharacter::sheetFiles(int chara) {
     constexpr int SHEET_COUNT = 3;
-    for (int sheet = 0; sheet < SHEET_COUNT; ++sheet) {
-        const std::string path =
+    std::vector<std::string> files(SHEET_COUNT);
+    for (int sheet = 0; sheet < SHEET_COUNT; ++sheet)
+        files[sheet] =
             engine::format("Image/chara/anim_select/%s_chara_seq%d.plist", CHARA_NAME.at(chara), sheet);
-        SpriteFrameCache::instance().addSheet(path);
-        SpriteFrameCache::instance().prepareSoon(path);
-    }
+    return files;
 }
 
 CCharacter::CCharacter(int chara) : charaType(chara), sprite(addChild(make<Sprite>())) {

@@ -34,7 +34,8 @@ public:
 
     /// Null when there is no such character.
     static engine::Ref<CCharacter> create(int charaType);
-    static void loadSheets(int chara);
+    /// The sheets that must be loaded before an avatar of that animal is made.
+    static std::vector<std::string> sheetFiles(int chara);
     /// Starts out idle.
     explicit CCharacter(int chara);
 

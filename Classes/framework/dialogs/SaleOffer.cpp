@@ -118,7 +118,8 @@ void showRewards(Widget& dialog, const tagSalesRewardItem& offer) {
 void addSalesman(Widget& stage, int chara) {
     if (chara < 0 || chara >= CHARA_COUNT)
         return;
-    CCharacter::loadSheets(chara);
+    for (const std::string& sheet : CCharacter::sheetFiles(chara))
+        SpriteFrameCache::instance().addSheet(sheet);
     CCharacter* avatar = stage.addChild(CCharacter::create(chara), 10);
     avatar->setScale(1.5f);
     avatar->setPosition(stage.getContentSize().center() - Vec2{0, 90});

@@ -1,6 +1,7 @@
 #include "game/screen/CBubbleGame.h"
 
 #include "engine/Engine.h"
+#include "framework/CCharacter.h"
 #include "game/screen/Backdrop.h"
 #include "game/screen/GameLook.h"
 #include "state/GameState.h"
@@ -9,17 +10,7 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> animalSheets() {
-    constexpr int PORTRAIT_SHEETS = 4;
-    constexpr int AVATAR_SHEETS = 3;
-    std::vector<std::string> sheets;
-    for (int page = 0; page < PORTRAIT_SHEETS; ++page)
-        sheets.push_back(format("Image/select_boost/characters/characters%d.plist", page));
-    const std::string& animal = CHARA_NAME.at(gameState().curChara);
-    for (int page = 0; page < AVATAR_SHEETS; ++page)
-        sheets.push_back(format("Image/chara/anim_select/%s_chara_seq%d.plist", animal, page));
-    return sheets;
-}
+constexpr int PORTRAIT_SHEETS = 4;
 
 std::vector<std::string> armatureFiles() {
     std::vector<std::string> files = {
@@ -41,10 +32,15 @@ std::vector<std::string> armatureFiles() {
 } // namespace
 
 void CBubbleGame::preload() {
-    loadedSheets = animalSheets();
+    const std::vector<std::string> avatarSheets = CCharacter::sheetFiles(gameState().curChara);
+    loadedSheets = avatarSheets;
+    for (int page = 0; page < PORTRAIT_SHEETS; ++page)
+        loadedSheets.push_back(format("Image/select_boost/characters/characters%d.plist", page));
     loadedSheets.emplace_back(BACKDROP_SHEET);
     for (const std::string& sheet : loadedSheets)
         SpriteFrameCache::instance().addSheet(sheet);
+    for (const std::string& sheet : avatarSheets)
+        SpriteFrameCache::instance().prepareSoon(sheet);
     for (const std::string& file : armatureFiles())
         addArmatureFile(file);
     CBubble::preloadAnimates();

@@ -5,46 +5,75 @@
 #include "levelformat/LevelBytes.h"
 #include "levelformat/LevelText.h"
 
+#include <sstream>
+
 using namespace engine;
 
 namespace {
 
-/// There is one board for each goal letter, and the levels of a map take them in this order.
-constexpr std::string_view GOAL_CYCLE = "CCCBBCCCBCAAABCACCCBM";
-constexpr int LEVELS_PER_HARD_LEVEL = 15;
+/// In the order of levelformat::Goal.
+constexpr std::array GOAL_LETTERS = {"A", "C", "M", "B", "BA", "BM"};
 
-bool isHard(int index) {
-    return (index + 1) % LEVELS_PER_HARD_LEVEL == 0;
+struct Calibration {
+    int shots = 0;
+    bool isHard = false;
+};
+
+/// A line begins with a level's id, its shots and its hard flag. Any other line is a comment.
+std::map<int, Calibration> readCalibrations() {
+    std::map<int, Calibration> table;
+    std::istringstream lines(files::readAsset("services/levels/calibration.txt").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        int levelId = 0;
+        Calibration calibration;
+        if (std::istringstream(line) >> levelId >> calibration.shots >> calibration.isHard)
+            table[levelId] = calibration;
+    }
+    return table;
 }
 
-std::optional<CatalogueLevel> load(int index, bool isBoss) {
-    const std::string goal(1, isBoss ? 'C' : GOAL_CYCLE[index % GOAL_CYCLE.size()]);
-    const auto text = files::readAsset(engine::format("services/levels/%s.txt", isBoss ? "boss" : goal));
-    if (!text)
-        return std::nullopt;
-    levelformat::Settings settings;
-    const levelformat::Level level = levelformat::parseLevelText(*text, &settings);
-    return CatalogueLevel{engine::format("%d%s", index + 1, goal), std::stoi(settings["shots"]),
-                          isHard(index), levelformat::encodeLevel(level)};
+const std::map<int, Calibration>& calibrations() {
+    static const std::map<int, Calibration> table = readCalibrations();
+    return table;
 }
 
 } // namespace
 
-std::optional<CatalogueLevel> catalogue::find(int levelId) {
+std::optional<catalogue::IdRange> catalogue::rangeOf(int levelId) {
     for (const IdRange& ids : ALL_RANGES) {
         if (ids.contains(levelId))
-            return load(levelId - ids.first, BOSS.contains(levelId));
+            return ids;
     }
     return std::nullopt;
 }
 
+std::string catalogue::levelName(int levelId, levelformat::Goal goal) {
+    const int number = levelId - rangeOf(levelId).value().first + 1;
+    return engine::format("%d%s", number, GOAL_LETTERS.at(static_cast<std::size_t>(goal)));
+}
+
+std::string catalogue::assetOf(int levelId) {
+    return engine::format("services/levels/%d.txt", levelId);
+}
+
+std::optional<CatalogueLevel> catalogue::find(int levelId) {
+    const auto text = rangeOf(levelId) ? files::readAsset(assetOf(levelId)) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    levelformat::Settings settings;
+    const levelformat::Level level = levelformat::parseLevelText(*text, &settings);
+    const auto measured = calibrations().find(levelId);
+    const Calibration calibration =
+        measured != calibrations().end() ? measured->second : Calibration{std::stoi(settings["shots"])};
+    return CatalogueLevel{levelName(levelId, level.goal), calibration.shots, calibration.isHard,
+                          levelformat::encodeLevel(level)};
+}
+
 std::vector<int> catalogue::hardLevelIds() {
     std::vector<int> hardIds;
-    for (const IdRange& ids : ALL_RANGES) {
-        for (int index = 0; index < ids.count; ++index) {
-            if (isHard(index))
-                hardIds.push_back(ids.first + index);
-        }
+    for (const auto& [levelId, calibration] : calibrations()) {
+        if (calibration.isHard)
+            hardIds.push_back(levelId);
     }
     return hardIds;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "levelformat/Kinds.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +38,12 @@ inline constexpr IdRange VALENTINE{7000, 30};
 inline constexpr IdRange BOSS{8000, 7};
 
 inline constexpr IdRange ALL_RANGES[] = {REGULAR, VIP, HUT, HALLOWEEN, CHRISTMAS, VALENTINE, BOSS};
+
+std::optional<IdRange> rangeOf(int levelId);
+/// A level's number on its map and the letters of its goal, such as "58BA".
+std::string levelName(int levelId, levelformat::Goal goal);
+/// The asset that holds a level in text form. The build writes it: see docs/levels.md.
+std::string assetOf(int levelId);
 
 /// Nothing for an id outside the ranges.
 std::optional<CatalogueLevel> find(int levelId);

@@ -82,11 +82,11 @@ void serialCurrencies(SaveArchive& archive, LCommon& state) {
     archive.number("lastPurchasedSale", state.lastPurchasedSale);
     archive.ranged("vipLevel", state.vipLevel, 0, VIP_RANK_COUNT - 1);
     for (int boost = 0; boost < BOOST_SLOT_COUNT; ++boost) {
-archive.number(format("boostCount_%d", boost), state.boostCount[boost]);
-archive.number(format("total_powerup_count_%d", boost), state.total_powerup_count[boost]);
-archive.flag(format("boost_unlock_%d", boost), state.boost_unlock[boost]);
-archive.flag(format("received_free_powerup_%d", boost), state.received_free_powerup[boost]);
-}
+        archive.number(format("boostCount_%d", boost), state.boostCount[boost]);
+        archive.number(format("total_powerup_count_%d", boost), state.total_powerup_count[boost]);
+        archive.flag(format("boost_unlock_%d", boost), state.boost_unlock[boost]);
+        archive.flag(format("received_free_powerup_%d", boost), state.received_free_powerup[boost]);
+    }
 }
 
 void serialProgress(SaveArchive& archive, LCommon& state) {
@@ -105,6 +105,7 @@ void serialProgress(SaveArchive& archive, LCommon& state) {
     archive.bytes("allLevelVipPoints", state.allLevelVipPoints);
     archive.bytes("earnedVipStars", state.earnedVipStars);
     archive.bytes("halloweenLevelStars", state.halloweenLevelStars);
+    archive.bytes("hutLevelRewarded", state.hutLevelRewarded);
     archive.numbers("highscores", state.highscores);
     archive.number("nFailedGameLifeTime", state.nFailedGameLifeTime);
     archive.number("nCharaSuccessLevel", state.nCharaSuccessLevel);
@@ -119,7 +120,8 @@ void serialCharacters(SaveArchive& archive, LCommon& state) {
     for (int chara = 0; chara < CHARA_COUNT; ++chara) {
         auto& stars = state.charaStars[chara];
         archive.bytes(format("stars_ch_%d", chara), std::span(stars).first(REGULAR_LEVEL_COUNT));
-        archive.converted<std::uint8_t>(format("pieceCount_%d", chara), stars[PUZZLE_PIECE_CELL], 0, INT8_MAX);
+        archive.converted<std::uint8_t>(format("pieceCount_%d", chara), stars[PUZZLE_PIECE_CELL], 0,
+                                        INT8_MAX);
         for (int index = 0; index < LOCAL_FRIEND_COUNT; ++index) {
             archive.ranged(format("localFriendMaxLevels_%d_%d", index, chara),
                            state.localFriendMaxLevels[index][chara], 0, LAST_REGULAR_LEVEL, index);
@@ -192,10 +194,10 @@ void serialHuts(SaveArchive& archive, LCommon& state) {
     // The huts share one set of keys: the last hut's values are stored, and every hut loads them.
     const char* hutKey = "MushroomInfo";
     for (tagMushroomInfo& hut : state.mushroomInfos) {
-archive.number(format("%s_lastPlayedLevel", hutKey), hut.lastPlayedLevel);
-archive.number(format("%s_isCompleteLastLevel", hutKey), hut.isCompleteLastLevel);
-archive.number(format("%s_secLastReceivedLevel", hutKey), hut.secLastReceivedLevel);
-}
+        archive.number(format("%s_lastPlayedLevel", hutKey), hut.lastPlayedLevel);
+        archive.number(format("%s_isCompleteLastLevel", hutKey), hut.isCompleteLastLevel);
+        archive.number(format("%s_secLastReceivedLevel", hutKey), hut.secLastReceivedLevel);
+    }
 }
 
 void serialCountdowns(SaveArchive& archive, LCommon& state) {
@@ -253,7 +255,8 @@ void serialAchievementData(SaveArchive& archive) {
 }
 
 void serialDailyChal(SaveArchive& archive, LCommon& state) {
-    archive.converted<std::uint8_t>("dch_lastlv", state.dch_lastlv, 0, UINT8_MAX, FIRST_DAILY_CHALLENGE_LEVEL);
+    archive.converted<std::uint8_t>("dch_lastlv", state.dch_lastlv, 0, UINT8_MAX,
+                                    FIRST_DAILY_CHALLENGE_LEVEL);
     archive.number("dch_compday", state.dch_compday, getToday());
     archive.bytes("dch_lastids", state.dch_lastids);
     serialGoalData(archive, g_DailyGoalList, "daily_chal");
@@ -270,12 +273,14 @@ tagQuest questInRange(tagQuest quest) {
 }
 
 void serialQuest(SaveArchive& archive, const std::string& key, tagQuest& quest) {
-    std::array<int, 9> fields{quest.type,       quest.level,        quest.target,   quest.param,    quest.rewardType,
-                              quest.rewardItem, quest.rewardAmount, quest.achieved, quest.collected};
+    std::array<int, 9> fields{quest.type,         quest.level,      quest.target,
+                              quest.param,        quest.rewardType, quest.rewardItem,
+                              quest.rewardAmount, quest.achieved,   quest.collected};
     archive.numbers(key, fields);
     if (archive.isLoading()) {
         const auto [type, level, target, param, reward, item, amount, achieved, collected] = fields;
-        quest = questInRange({type, level, target, param, reward, item, amount, achieved != 0, collected != 0});
+        quest =
+            questInRange({type, level, target, param, reward, item, amount, achieved != 0, collected != 0});
     }
 }
 

@@ -27,6 +27,13 @@ TEST_F(BoardTest, TheLastFriendRainsTheRestDownEvenOnTheLastShot) {
     expectEnd(GameEvent::Won);
 }
 
+TEST_F(BoardTest, WhatAFireballCutsLooseRainsWhenNothingElseIsLeft) {
+    play(". . g | . r | . b");
+    fire("Tp", angleAt({0, 2}));
+    expectEnd(GameEvent::Won);
+    EXPECT_FLOAT_EQ(score, 50 + 40 + 70) << "rain scores once, a drop twice";
+}
+
 TEST_F(BoardTest, FriendsAloneDoNotWinWhereTheBeeMustBeFreedToo) {
     play("goal bee+animals | . . . Fr r | . | . | . | . . . . . . . . B | . . . . . . . g g");
     shoot("r", {1, 4});

@@ -21,7 +21,8 @@ protected:
 
 TEST_F(Settlement, OnlyTheFirstWinOfALevelIsRewarded) {
     state.nHalloweenValidMaxLevel = 5;
-    for (const MapMode map : {MapMode::Regular, MapMode::Vip, MapMode::Halloween, MapMode::Xmas, MapMode::Valentine}) {
+    for (const MapMode map :
+         {MapMode::Regular, MapMode::Vip, MapMode::Halloween, MapMode::Xmas, MapMode::Valentine}) {
         SCOPED_TRACE(toIndex(map));
         const int coins = state.magicCount;
         EXPECT_EQ(play(map, 0, true).coinsWon, 2);
@@ -31,6 +32,14 @@ TEST_F(Settlement, OnlyTheFirstWinOfALevelIsRewarded) {
         EXPECT_EQ(state.magicCount, coins + 2);
         EXPECT_EQ(highestLevelOfMap(), 1);
     }
+}
+
+TEST_F(Settlement, AHutLevelPaysForItsFirstWinOnlyEvenAfterARestart) {
+    EXPECT_EQ(play(MapMode::MushroomHut, 299, true).coinsWon, CNT_COIN_BEAT_LEVEL);
+    state.hutLevelRewarded = {};
+    state.loadState();
+    EXPECT_EQ(play(MapMode::MushroomHut, 299, true).coinsWon, 0);
+    EXPECT_EQ(play(MapMode::MushroomHut, 7, true).coinsWon, CNT_COIN_BEAT_LEVEL);
 }
 
 TEST_F(Settlement, OtherMapsLeaveTheRegularLevelOfThatIndexAlone) {
@@ -68,7 +77,7 @@ TEST_F(Settlement, CollectedItemsArePaidOnlyForAWin) {
 
     play(MapMode::MushroomHut, 0, true);
     EXPECT_EQ(state.liveCount, 3);
-    EXPECT_EQ(state.magicCount, 3);
+    EXPECT_EQ(state.magicCount, 3 + CNT_COIN_BEAT_LEVEL);
     EXPECT_EQ(state.boostCount, (std::array<int, BOOST_SLOT_COUNT>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
@@ -120,9 +129,12 @@ TEST_F(Settlement, TheOfferAfterALossFollowsTheFailures) {
         int inAll;
         LossOffer offer;
     } cases[] = {
-        {MapMode::Regular, 3, 4, LossOffer::ExtraShots},      {MapMode::Regular, 4, 0, LossOffer::ExtraShots},
-        {MapMode::Regular, 6, 5, LossOffer::GoldenPass},      {MapMode::Vip, 9, 0, LossOffer::GoldenPass},
-        {MapMode::Regular, 7, 5, LossOffer::GoodEffortChest}, {MapMode::BossBattle, 6, 5, LossOffer::ExtraShots},
+        {MapMode::Regular, 3, 4, LossOffer::ExtraShots},
+        {MapMode::Regular, 4, 0, LossOffer::ExtraShots},
+        {MapMode::Regular, 6, 5, LossOffer::GoldenPass},
+        {MapMode::Vip, 9, 0, LossOffer::GoldenPass},
+        {MapMode::Regular, 7, 5, LossOffer::GoodEffortChest},
+        {MapMode::BossBattle, 6, 5, LossOffer::ExtraShots},
     };
     for (const auto& [map, onLevel, inAll, offer] : cases) {
         state.mapMode = map;

@@ -90,9 +90,35 @@ Value describePiece(const CBubble* bubble) {
                           {"color", bubble ? bubble->color : BubbleColor::None}});
 }
 
+/// What the aim display shows: its dots, the height of the highest, and the rays of the Sniper's band.
+Value describeAim(CBubbleLayer& layer) {
+    int dots = 0;
+    int rays = 0;
+    float top = 0;
+    for (const Ref<Node>& mark : layer.seek<Node>("aimLayer")->getChildren()) {
+        if (mark->isVisible() && mark->getName() == "dot") {
+            ++dots;
+            top = std::max(top, layer.convertToWorldSpace(mark->getPosition()).y);
+        } else if (mark->isVisible()) {
+            ++rays;
+        }
+    }
+    return Value::object({{"dots", dots}, {"top", top}, {"rays", rays}});
+}
+
+Value countColors(const CBubbleLayer& layer) {
+    PerColor counts;
+    for (const CBubble* bubble : layer.getBubbles())
+        ++counts[bubble->color];
+    Value::List byColor = {counts[BubbleColor::None]};
+    for (const BubbleColor color : PLAY_COLORS)
+        byColor.push_back(counts[color]);
+    return byColor;
+}
+
 Value board(Session&, Arguments&) {
     const CBubbleGame& game = runningGame();
-    const CBubbleLayer& layer = game.getBoard();
+    CBubbleLayer& layer = game.getBoard();
     Value::List queue;
     for (const CBubble* waiting : game.getWaitingBubbles())
         queue.push_back(describePiece(waiting));
@@ -113,6 +139,8 @@ Value board(Session&, Arguments&) {
                           {"launcher", describePiece(game.getCurrentBubble())},
                           {"queue", std::move(queue)},
                           {"scroll", -layer.getLayerDiff()},
+                          {"aim", describeAim(layer)},
+                          {"colors", countColors(layer)},
                           {"bubbles", std::move(bubbles)}});
 }
 

@@ -33,6 +33,12 @@ Value answer(Session&, Arguments& arguments) {
     return {};
 }
 
+Value event(Session& session, Arguments& arguments) {
+    const auto id = static_cast<SceneEvent>(arguments.integer());
+    session.app().sendEventToCurrentScene(id, "", arguments.integer());
+    return {};
+}
+
 Value standings(Session&, Arguments& arguments) {
     bridge::setJackpotStandings(arguments.rest());
     return {};
@@ -76,6 +82,7 @@ void addHostCommands(CommandTable& table) {
     table.insert({{"wait", wait},
                   {"skip", skip},
                   {"answer", answer},
+                  {"event", event},
                   {"standings", standings},
                   {"background", background},
                   {"foreground", foreground},

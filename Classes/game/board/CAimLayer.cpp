@@ -57,6 +57,7 @@ std::vector<Vec2> edgeCorners(const std::vector<Vec2>& track, float offset) {
 } // namespace
 
 CAimLayer::CAimLayer() {
+    setName("aimLayer");
     setVisible(false);
 }
 
@@ -115,6 +116,7 @@ void CAimLayer::placeDots() {
         const bool isLeaving = !sniperAim && count + 1 == metrics.dotCount;
         const float presence = count == 0 ? entered : (isLeaving ? 1 - entered : 1);
         Sprite& dot = use(dots, count, "Image/bubbles/aim_dot_%d.png");
+        dot.setName("dot");
         dot.setPosition(*place);
         dot.setScale(metrics.dotScale);
         dot.setOpacity(static_cast<int>(OPAQUE * presence));
@@ -133,6 +135,7 @@ void CAimLayer::placeRays(Sprites& rays, const char* picture, float sideOffset) 
     for (std::size_t index = 0; index + 1 < corners.size(); ++index) {
         const Vec2 edge = corners[index + 1] - corners[index];
         Sprite& ray = use(rays, index, picture);
+        ray.setName("ray");
         ray.setPosition(corners[index] + edge / 2);
         ray.setRotation(-toDegrees(edge.angle()));
         ray.setScaleX(edge.length() / std::max(ray.getContentSize().width, 1.0f));

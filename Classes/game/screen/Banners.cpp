@@ -84,7 +84,7 @@ void CBubbleGame::startAnimeLeft10Bubbles() {
     band->setAnchorPoint({0, 0.5f});
     const float bandEnd = band->getBoundingBox().width;
     band->runAction(sequence(riseToMiddle(), moveBy(1.7f, {-50, 0}), moveTo(0.1f, {-bandEnd, SC_HEIGHT_HALF}),
-                             call([this] { unblockTouches(); }), removeSelf()));
+                             call([this] { afterAnimLeft10Bubbles(); }), removeSelf()));
     addAnimationObj("Image/game/bubbles_left_5.png", FEW_SHOTS_SCALE, wings())
         ->runAction(sequence(delay(0.35f), moveTo(0.2f, fromCentre(-30, -10)), moveBy(0.1f, {15, 0}),
                              delay(1.2f), moveBy(0.15f, {15, 0}), moveTo(0.1f, wayOut()), removeSelf()));

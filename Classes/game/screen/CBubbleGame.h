@@ -83,6 +83,8 @@ public:
 private:
     /// A place in the shooter queue. It is empty while its bubble is on the way there.
     using Slot = engine::Ref<CBubble>;
+    /// Takes in a bubble that has rolled to its place.
+    using Arrival = void (CBubbleGame::*)(CBubble*);
 
     // CBubbleGame.cpp
     bool isBossBattle() const { return mapMode == MapMode::BossBattle; }
@@ -123,7 +125,12 @@ private:
     float scaleOf(const Slot& slot) const;
     void sendNextBubble();
     void advance(Slot& from, Slot& to);
-    void arrive(Slot& slot, CBubble* bubble);
+    Arrival arrivalAt(const Slot& slot) const;
+    void setCurrentBubble(CBubble* bubble);
+    void setCurrentBubbleBySwitch(CBubble* bubble);
+    void setCandiBubble(CBubble* bubble);
+    void setNextBubble(CBubble* bubble);
+    void setForesight1Bubble(CBubble* bubble);
     void prepareNextBubble();
     void addSwitchArea(std::string_view areaName, engine::Rect area, std::function<void()> onTap);
     void addSwitchAreas();
@@ -173,6 +180,7 @@ private:
     void startReadyGo();
     void afterReadyGo();
     void startAnimeLeft10Bubbles();
+    void afterAnimLeft10Bubbles() { unblockTouches(); }
 
     // PlayEffects.cpp
     void showGameMessage();
@@ -183,7 +191,7 @@ private:
     void cbAnimationComplete(engine::Node& armature, const std::string& movement);
 
     // PlayTutorials.cpp
-    void showLevelTutorial();
+    void noticeTutoEvent();
     void showTutorialAtNextBubble(Tutorial id, float above);
     bool onTutorialAnswered(int buttonTag);
 
@@ -209,12 +217,13 @@ private:
     // RewardChests.cpp
     void showFreeChestAfterFail();
     void onSelectFreeChest(Widget& chest);
-    void showFreeChestDescription(const std::string& text);
+    void showFreeChestDescription();
     void hideFreeChest();
-    void rewardFreeChestItem(const tagMagicChestInfo& prize);
+    void rewardFreeChestItem();
     void showBattleModeWinDlg();
     void onOpenBMRewardBox(Widget& box);
-    void rewardBattleModeItem(const tagBMRewradInfo& prize);
+    void showBMRewardDescription(engine::Label& label) const;
+    void rewardBattleModeItem();
 
     // PauseDialog.cpp
     void onPauseGame();
@@ -242,6 +251,7 @@ private:
     void gameEndCountScore();
     void animateGameEndCountScore();
     void showCountedScore(int points);
+    void playStarSfx();
     void stopScoreCount();
     bool isScoreCounted() const;
     bool isHutTutorialDue() const;
@@ -311,9 +321,9 @@ private:
     float multiplierSnapshot = 1;
     int stars = 0;
     /// The score events of the current shot.
-    int droppedBubbles = 0;
+    int DROPPED_BUBBLES = 0;
     /// Shots in a row that scored three times or more.
-    int consecutiveDrops = 0;
+    int CONSECUTIVE_DROP = 0;
     bool isFirstShot = true;
     bool onlyBankShots = true;
     int extraShotsBought = 0;
@@ -324,10 +334,13 @@ private:
     bool isTutorialShown = false;
     bool fewShotsWarned = false;
     bool nukeAnimShown = false;
-    int lastShownMessageIndex = 0;
 
     bool isGameWon = false;
     bool isShownFreeChest = false;
+    /// What the good-effort chest held.
+    tagMagicChestInfo rewardFreeChest;
+    /// Which of the boss's rewards its box held.
+    int chosenReward = -1;
     /// Set once the result is in the game state.
     std::optional<LevelRewards> rewards;
     int countedScore = 0;

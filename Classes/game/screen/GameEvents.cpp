@@ -44,7 +44,7 @@ void CBubbleGame::procGameEvent(GameEvent event, int value, float amount) {
         break;
     case GameEvent::Score:
         score += amount;
-        ++droppedBubbles;
+        ++DROPPED_BUBBLES;
         updateScore();
         break;
     case GameEvent::MultiplierChanged:
@@ -114,7 +114,7 @@ void CBubbleGame::launchBubble() {
     if (isAlreadyShoot || !canFire || std::sin(bubbleLayer->getLunchAngle()) < FLATTEST_AIM)
         return;
     isAlreadyShoot = true;
-    droppedBubbles = 0;
+    DROPPED_BUBBLES = 0;
     playEffect("Sounds/sfx/shoot_bubble.mp3", 0.3f);
     character->runAnimation(CharaAnimation::Shoot);
     scheduleOnce(&CBubbleGame::launchBubbleWithDelay, 0.07f);
@@ -140,9 +140,9 @@ void CBubbleGame::onShotLanded(bool bounced) {
 }
 
 void CBubbleGame::onShotResolved() {
-    consecutiveDrops = droppedBubbles >= GOOD_SHOT ? consecutiveDrops + 1 : 0;
-    const bool isBigDrop = droppedBubbles >= BIG_DROP;
-    const bool deservesCheer = consecutiveDrops > 0 && consecutiveDrops % GOOD_SHOTS_PER_CHEER == 0;
+    CONSECUTIVE_DROP = DROPPED_BUBBLES >= GOOD_SHOT ? CONSECUTIVE_DROP + 1 : 0;
+    const bool isBigDrop = DROPPED_BUBBLES >= BIG_DROP;
+    const bool deservesCheer = CONSECUTIVE_DROP > 0 && CONSECUTIVE_DROP % GOOD_SHOTS_PER_CHEER == 0;
     if (isBigDrop || deservesCheer) {
         scheduleCharacterAnimation(isBigDrop ? CharaAnimation::BigDrop : CharaAnimation::Cheer, 0.2f);
         scheduleOnce(&CBubbleGame::sendNextBubble, 0.1f);

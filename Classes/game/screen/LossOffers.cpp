@@ -12,7 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int OFFER_SECONDS = 10;
+/// It only urges: the offer stays until it is answered.
+constexpr int outLiveSeconds = 10;
 
 int drawExtraShotsOption(int optionCount) {
     int remaining = getRandRange(0, 100);
@@ -58,10 +59,18 @@ void showOfferedRewards(Node& dialog, const tagExtraBubblesInfo& offer) {
 
 void CBubbleGame::gameFailed() {
     switch (offerAfterLoss(levelIndex, isShownFreeChest)) {
-    case LossOffer::ExtraShots: showOutLive(); break;
-    case LossOffer::GoldenPass: showGoldenPass(); break;
-    case LossOffer::GoodEffortChest: showFreeChestAfterFail(); break;
-    case LossOffer::None: scheduleOnce(&CBubbleGame::gameEnd, 0.1f); break;
+    case LossOffer::ExtraShots:
+        showOutLive();
+        break;
+    case LossOffer::GoldenPass:
+        showGoldenPass();
+        break;
+    case LossOffer::GoodEffortChest:
+        showFreeChestAfterFail();
+        break;
+    case LossOffer::None:
+        scheduleOnce(&CBubbleGame::gameEnd, 0.1f);
+        break;
     }
 }
 
@@ -83,7 +92,7 @@ void CBubbleGame::showOutLive() {
     juggler->playWithIndex(0);
 
     showOfferedRewards(*dialog, offer);
-    setLabelNumber(*dialog, "lblTimer", OFFER_SECONDS);
+    setLabelNumber(*dialog, "lblTimer", outLiveSeconds);
     setLabelNumber(*dialog, "lblMagicCost", offer.price);
     addButtonEvent(dialog, "btnClose", GameTag::AcceptLoss);
     bounce(addButtonEvent(dialog, "btnContinue", GameTag::BuyExtraShots, option));

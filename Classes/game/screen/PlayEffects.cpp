@@ -17,15 +17,18 @@ constexpr int PRAISE_CHANCE = 61;
 /// Praise keeps this far from the sides.
 constexpr float PRAISE_MARGIN = 150;
 
+/// The praise shown last, in this level or an earlier one.
+int lastShownMessageIndex = 0;
+
 /// A number pops up, lingers and floats away.
 void floatAway(Node& parent, const Ref<Label>& number, Vec2 point, float startScale) {
     parent.addChild(number, FLYING_Z);
     number->setPosition(point);
     number->setScale(startScale);
     number->setOpacity(0);
-    number->runAction(sequence(spawn(scaleBy(0.2f, 2, 2.2f), fadeIn(0.2f)), scaleBy(0.1f, 1, 0.9f), delay(0.5f),
-                               moveBy(0.1f, {0, -5}), spawn(moveBy(0.15f, {0, 25}), fadeOut(0.15f)),
-                               removeSelf()));
+    number->runAction(sequence(spawn(scaleBy(0.2f, 2, 2.2f), fadeIn(0.2f)), scaleBy(0.1f, 1, 0.9f),
+                               delay(0.5f), moveBy(0.1f, {0, -5}),
+                               spawn(moveBy(0.15f, {0, 25}), fadeOut(0.15f)), removeSelf()));
 }
 
 /// The places right and left of the launcher, in turn and outwards.
@@ -57,7 +60,7 @@ Ref<Sprite> bonusPicture(Bonus item) {
 void CBubbleGame::showGameMessage() {
     const bool hitMow = std::exchange(bubbleLayer->mowHit, false);
     const std::optional<Rect> popped = std::exchange(bubbleLayer->popBounds, std::nullopt);
-    if (hitMow || !popped || droppedBubbles <= ORDINARY_SHOT || getRandRange(0, 100) >= PRAISE_CHANCE)
+    if (hitMow || !popped || DROPPED_BUBBLES <= ORDINARY_SHOT || getRandRange(0, 100) >= PRAISE_CHANCE)
         return;
 
     const int messageCount = static_cast<int>(GAME_ANIM_MSG_POP.size());
@@ -69,8 +72,8 @@ void CBubbleGame::showGameMessage() {
     if (landingX < PRAISE_MARGIN || landingX > SC_WIDTH - PRAISE_MARGIN)
         place.x = std::clamp(landingX, PRAISE_MARGIN, SC_WIDTH - PRAISE_MARGIN);
 
-    Armature* praise =
-        bubbleLayer->addChild(make<Armature>(PRAISE_PREFIX + GAME_ANIM_MSG_POP[lastShownMessageIndex]), FLYING_Z);
+    Armature* praise = bubbleLayer->addChild(
+        make<Armature>(PRAISE_PREFIX + GAME_ANIM_MSG_POP[lastShownMessageIndex]), FLYING_Z);
     praise->setPosition(place);
     praise->setScale(0.4f);
     praise->setMovementCallback([praise](const std::string&) { praise->removeFromParent(); });
@@ -102,8 +105,9 @@ void CBubbleGame::animSaveBee(CBubble* bee, int index, float wait) {
 }
 
 void CBubbleGame::jumpToSafety(Node& creature, int index, float wait, int points) {
-    creature.runAction(sequence(delay(wait), leap(creature.getPosition(), besideLauncher(startPos, index)),
-                                call([this, &creature, points] { animeSavedFriendOrBee(creature, points); })));
+    creature.runAction(
+        sequence(delay(wait), leap(creature.getPosition(), besideLauncher(startPos, index)),
+                 call([this, &creature, points] { animeSavedFriendOrBee(creature, points); })));
     procGameEvent(GameEvent::Score, 0, static_cast<float>(points));
 }
 

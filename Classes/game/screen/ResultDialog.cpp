@@ -31,6 +31,11 @@ Sprite* addFigure(Node& dialog, std::string_view picture, Vec2 start, float scal
     return figure;
 }
 
+Sprite* showInPlaceOf(Node& marker, std::string_view picture) {
+    marker.setVisible(false);
+    return addFigure(*marker.getParent(), picture, marker.getPosition(), marker.getScale());
+}
+
 void popIn(Node& button, float wait) {
     const float scale = button.getScale();
     button.setOpacity(0);
@@ -84,11 +89,15 @@ void CBubbleGame::placeResultPanel(Node& panel) const {
 bool CBubbleGame::showsNextButton() const {
     switch (mapMode) {
     case MapMode::Regular:
-    case MapMode::Vip: return isGameWon && !isLastLevelOfMap(levelIndex);
-    case MapMode::Halloween: return isGameWon && levelIndex < gameState().nHalloweenValidMaxLevel;
+    case MapMode::Vip:
+        return isGameWon && !isLastLevelOfMap(levelIndex);
+    case MapMode::Halloween:
+        return isGameWon && levelIndex < gameState().nHalloweenValidMaxLevel;
     case MapMode::Xmas:
-    case MapMode::Valentine: return true;
-    default: return false;
+    case MapMode::Valentine:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -143,10 +152,12 @@ void CBubbleGame::showCharacterProgress() {
         goal = state.characters.at(state.curChara);
     const bool isAhead = state.nMaxLevel < goal.unlockLevel;
     const float percent = isAhead ? 100.0f * static_cast<float>(state.nMaxLevel) / goal.unlockLevel : 100;
-    setLabelText(*winDialog, "lb_txt_max", format("Lvl %d", goal.unlockLevel))->setVisible(goal.unlockLevel > 0);
+    setLabelText(*winDialog, "lb_txt_max", format("Lvl %d", goal.unlockLevel))
+        ->setVisible(goal.unlockLevel > 0);
     setLabelText(*winDialog, "lb_txt_exp", format("%f%%", percent));
     winDialog->seek<LoadingBar>("chara_progress")->setPercent(percent);
-    setImage(*winDialog, "imgCharacter", goal.name + "_unlocked.png");
+    showInPlaceOf(*winDialog->seek("imgCharacter"), goal.name + "_unlocked.png")
+        ->setName("Character_Progress");
 
     const bool hasStarterOnly = state.curChara == CHARA_KALI && state.secTier1Active < 1;
     winDialog->seek("img_banner_tier")->setVisible(!hasStarterOnly);
@@ -165,15 +176,15 @@ void CBubbleGame::showWinners() {
     const Vec2 friendPlace(560, SC_TYPE ? 110 : 100);
     const float friendScale = friendsScale();
     addFigure(*winDialog, WORLDIMG("chara_friend.png"), friendPlace + Vec2(150, -300), friendScale)
-        ->runAction(sequence(delay(0.2f),
-                             spawn(moveTo(0.3f, friendPlace - Vec2(80, 20)), scaleTo(0.3f, friendScale + 0.2f)),
-                             spawn(moveTo(0.2f, friendPlace), scaleTo(0.2f, friendScale))));
+        ->runAction(sequence(
+            delay(0.2f), spawn(moveTo(0.3f, friendPlace - Vec2(80, 20)), scaleTo(0.3f, friendScale + 0.2f)),
+            spawn(moveTo(0.2f, friendPlace), scaleTo(0.2f, friendScale))));
 }
 
 void CBubbleGame::showTrappedFriends() {
     const Vec2 place(SC_WIDTH_HALF, 0);
-    Sprite* friends = addFigure(*winDialog, format("Image/chara/chara_fail_%d.png", gameState().curWorld), place,
-                                friendsScale());
+    Sprite* friends = addFigure(*winDialog, format("Image/chara/chara_fail_%d.png", gameState().curWorld),
+                                place, friendsScale());
     friends->setName("FailedImageFriend");
     friends->setAnchorPoint({0.5f, 0});
     displace(*friends, {-500, 0});
@@ -202,7 +213,8 @@ void CBubbleGame::animateResultEntrance() {
     for (const char* labelName : REWARD_LABELS) {
         Widget* label = winDialog->seek(labelName);
         displace(*label, {0, -50});
-        label->runAction(sequence(delay(isGameWon ? 2.2f : 0.5f), spawn(moveBy(0.3f, {0, 50}), fadeIn(0.3f))));
+        label->runAction(
+            sequence(delay(isGameWon ? 2.2f : 0.5f), spawn(moveBy(0.3f, {0, 50}), fadeIn(0.3f))));
     }
 }
 

@@ -25,6 +25,10 @@ bool isBoost(BossRewardKind kind) {
     return kind == BossRewardKind::AnimalPowerup || kind == BossRewardKind::Boost;
 }
 
+const auto& bossRewards() {
+    return g_BMBossList.at(std::max(0, gameState().curBossId)).rewards;
+}
+
 struct PrizeLook {
     std::string picture;
     float scaleInBossBox;
@@ -32,11 +36,16 @@ struct PrizeLook {
 
 PrizeLook lookOfPrize(BossRewardKind kind, int boost) {
     switch (kind) {
-    case BossRewardKind::Lives: return {"Image/magic_chest/item_live.png", 0.28f};
-    case BossRewardKind::Coins: return {"Image/magic_chest/item_coin.png", 0.33f};
-    case BossRewardKind::Tickets: return {"Image/magic_chest/item_ticket.png", 0.33f};
-    case BossRewardKind::DailySpins: return {"Image/spin_new/spin_items/spin_dailyspin1.png", 0.33f};
-    default: return {format("Image/magic_chest/item_%d.png", boost), 0.3f};
+    case BossRewardKind::Lives:
+        return {"Image/magic_chest/item_live.png", 0.28f};
+    case BossRewardKind::Coins:
+        return {"Image/magic_chest/item_coin.png", 0.33f};
+    case BossRewardKind::Tickets:
+        return {"Image/magic_chest/item_ticket.png", 0.33f};
+    case BossRewardKind::DailySpins:
+        return {"Image/spin_new/spin_items/spin_dailyspin1.png", 0.33f};
+    default:
+        return {format("Image/magic_chest/item_%d.png", boost), 0.3f};
     }
 }
 
@@ -63,7 +72,9 @@ void grant(RewardSource source, BossRewardKind kind, int boost, int amount) {
         state.spinCount = std::min(state.spinCount + amount, MAX_SPIN_COUNT);
         state.addItemsWonToHistory(source, WON_DAILY_SPINS, amount);
         break;
-    default: state.boostCount.at(boost) += amount; state.addItemsWonToHistory(source, boost, amount);
+    default:
+        state.boostCount.at(boost) += amount;
+        state.addItemsWonToHistory(source, boost, amount);
     }
 }
 
@@ -91,7 +102,8 @@ void CBubbleGame::onSelectFreeChest(Widget& chest) {
         hideFreeChest();
         return;
     }
-    const tagMagicChestInfo prize = state.magicChestList[row];
+    rewardFreeChest = state.magicChestList[row];
+    const tagMagicChestInfo& prize = rewardFreeChest;
     if (kindOf(prize) != BossRewardKind::Lives && kindOf(prize) != BossRewardKind::Tickets)
         ++state.freeChestSelectCount;
     looseChestDialog->seek("lbIntro")->runAction(fadeOut(0.3f));
@@ -101,12 +113,12 @@ void CBubbleGame::onSelectFreeChest(Widget& chest) {
                    .prizeScale = kindOf(prize) == BossRewardKind::Tickets ? 0.2f : 0.18f,
                    .amount = prize.amount,
                    .description = looseChestDialog->seek<Label>("lbDesc"),
-                   .describe = [this, prize] { showFreeChestDescription(describePrize(prize.amount, prize.name)); },
-                   .pay = [this, prize] { rewardFreeChestItem(prize); }});
+                   .describe = [this] { showFreeChestDescription(); },
+                   .pay = [this] { rewardFreeChestItem(); }});
 }
 
-void CBubbleGame::showFreeChestDescription(const std::string& text) {
-    setLabelText(*looseChestDialog, "lbDesc", text);
+void CBubbleGame::showFreeChestDescription() {
+    setLabelText(*looseChestDialog, "lbDesc", describePrize(rewardFreeChest.amount, rewardFreeChest.name));
     looseChestDialog->seek("MainPanel")->runAction(sequence(delay(3), fadeOut(0.3f)));
     scheduleOnce(&CBubbleGame::hideFreeChest, 3.3f);
 }
@@ -116,11 +128,13 @@ void CBubbleGame::hideFreeChest() {
     gameEnd();
 }
 
-void CBubbleGame::rewardFreeChestItem(const tagMagicChestInfo& prize) {
+void CBubbleGame::rewardFreeChestItem() {
+    const tagMagicChestInfo& prize = rewardFreeChest;
     const BossRewardKind kind = kindOf(prize);
     grant(SOURCE_GOOD_EFFORT_CHEST, kind, prize.item, isBoost(kind) ? 1 : prize.amount);
     if (kind == BossRewardKind::Lives || kind == BossRewardKind::Coins)
-        sendItemsWonEvent("Won good effort chest", kind == BossRewardKind::Lives ? "Lives" : "Coins", prize.amount);
+        sendItemsWonEvent("Won good effort chest", kind == BossRewardKind::Lives ? "Lives" : "Coins",
+                          prize.amount);
     gameState().saveState();
 }
 
@@ -136,8 +150,8 @@ void CBubbleGame::showBattleModeWinDlg() {
 }
 
 void CBubbleGame::onOpenBMRewardBox(Widget& box) {
-    const auto& prizes = g_BMBossList.at(std::max(0, gameState().curBossId)).rewards;
-    const tagBMRewradInfo prize = prizes.at(drawByWeight(prizes, &tagBMRewradInfo::weight));
+    chosenReward = drawByWeight(bossRewards(), &tagBMRewradInfo::weight);
+    const tagBMRewradInfo& prize = bossRewards().at(chosenReward);
     const PrizeLook look = lookOfPrize(prize.kind, prize.item);
     auto* label = box.getParent()->seek<Label>("lblDesc");
     playChestShow({.closedChest = &box,
@@ -145,11 +159,17 @@ void CBubbleGame::onOpenBMRewardBox(Widget& box) {
                    .prizeScale = look.scaleInBossBox,
                    .amount = prize.amount,
                    .description = label,
-                   .describe = [label, prize] { label->setString(describePrize(prize.amount, prize.name)); },
-                   .pay = [this, prize] { rewardBattleModeItem(prize); }});
+                   .describe = [this, label] { showBMRewardDescription(*label); },
+                   .pay = [this] { rewardBattleModeItem(); }});
 }
 
-void CBubbleGame::rewardBattleModeItem(const tagBMRewradInfo& prize) {
+void CBubbleGame::showBMRewardDescription(Label& label) const {
+    const tagBMRewradInfo& prize = bossRewards().at(chosenReward);
+    label.setString(describePrize(prize.amount, prize.name));
+}
+
+void CBubbleGame::rewardBattleModeItem() {
+    const tagBMRewradInfo& prize = bossRewards().at(chosenReward);
     LCommon& state = gameState();
     grant(SOURCE_BOSS_BATTLE, prize.kind, prize.item, prize.amount);
     state.bBattleModeActive = false;

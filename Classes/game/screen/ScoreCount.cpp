@@ -68,9 +68,15 @@ void CBubbleGame::showCountedScore(int points) {
         Widget* star = resultStar(shownStars);
         const float size = star->getScale();
         star->setScale(size * 2.2f);
-        star->runAction(sequence(delay(wait), spawn(fadeIn(0.15f), eased(ease::backOut, scaleTo(0.35f, size)))));
-        playEffect("Sounds/sfx/star_add.mp3", 0.3f);
+        star->runAction(
+            sequence(delay(wait), spawn(fadeIn(0.15f), eased(ease::backOut, scaleTo(0.35f, size)))));
+        runStarGlowAnimation(star);
+        playStarSfx();
     }
+}
+
+void CBubbleGame::playStarSfx() {
+    playEffect("Sounds/sfx/star_add.mp3", 0.3f);
 }
 
 bool CBubbleGame::isHutTutorialDue() const {

@@ -162,17 +162,20 @@ void rewardRegularWin(LCommon& state, const LevelReport& report, LevelRewards& r
     state.setStarCount(level, report.stars);
     if (report.score > SMALL_SCORE)
         state.highscores[level] = std::max(state.highscores[level], report.score);
-    if (!isLastLevelOfMap(level))
-        onAchievedNewLevel(state, level + 1);
 }
 
-/// The tables of stars, high scores and VIP points by level are the regular map's, so the other maps tell a
-/// first win by their own count of wins.
+/// The tables of stars, high scores and VIP points by level are the regular map's, so every other map tells
+/// a first win by records of its own.
+bool takeFirstWin(LCommon& state, int level, bool keepsStars) {
+    if (state.mapMode == MapMode::MushroomHut)
+        return std::exchange(state.hutLevelRewarded.at(level), 1) == 0;
+    return state.wonCounts()[level] == 1 && !(keepsStars && state.stars(level) > 0);
+}
+
 void rewardSideMapWin(LCommon& state, const LevelReport& report, LevelRewards& rewards) {
     const bool isVip = state.mapMode == MapMode::Vip;
     const bool keepsStars = isVip || state.mapMode == MapMode::Halloween;
-    const bool hadStars = keepsStars && state.stars(report.level) > 0;
-    if (state.wonCounts()[report.level] == 1 && !hadStars) {
+    if (takeFirstWin(state, report.level, keepsStars)) {
         rewards.vipPointsWon = isVip ? VIP_LEVEL_REWARD : vipPointByLevel(report.level);
         if (!isVip)
             state.additionalVipPoint += rewards.vipPointsWon;
@@ -182,12 +185,15 @@ void rewardSideMapWin(LCommon& state, const LevelReport& report, LevelRewards& r
         state.setStarCount(report.level, report.stars);
 }
 
-/// The reward of a hut level is its chest.
 void calcGameResult(LCommon& state, const LevelReport& report, LevelRewards& rewards) {
-    if (report.won && state.mapMode == MapMode::Regular)
-        rewardRegularWin(state, report, rewards);
-    else if (report.won && state.mapMode != MapMode::MushroomHut)
-        rewardSideMapWin(state, report, rewards);
+    if (report.won) {
+        if (state.mapMode == MapMode::Regular)
+            rewardRegularWin(state, report, rewards);
+        else
+            rewardSideMapWin(state, report, rewards);
+        if (state.mapMode != MapMode::Vip && report.level + 1 < REGULAR_LEVEL_COUNT)
+            onAchievedNewLevel(state, report.level + 1);
+    }
     AppShell::app->sendFuseEventPerLevel("Played level");
 }
 

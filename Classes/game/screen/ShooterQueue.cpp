@@ -28,7 +28,8 @@ void roll(CBubble& bubble, Vec2 place, float overshoot, float seconds, float set
     stopRolling(bubble);
     const ActionRef travel = spawn(moveTo(seconds, place + Vec2(overshoot, 0)), rotateBy(seconds, 360),
                                    scaleTo(seconds, endScale));
-    bubble.runAction(sequence(travel, moveTo(settleSeconds, place), call(std::move(onArrival))), QUEUE_ACTION);
+    bubble.runAction(sequence(travel, moveTo(settleSeconds, place), call(std::move(onArrival))),
+                     QUEUE_ACTION);
 }
 
 Ref<CBubble> take(Ref<CBubble>& slot) {
@@ -40,6 +41,11 @@ Ref<CBubble> take(Ref<CBubble>& slot) {
 void discard(Ref<CBubble>& slot) {
     if (const Ref<CBubble> bubble = take(slot))
         bubble->removeFromParent();
+}
+
+void replace(Ref<CBubble>& slot, const Ref<CBubble>& bubble) {
+    discard(slot);
+    slot = bubble;
 }
 
 } // namespace
@@ -71,8 +77,7 @@ float CBubbleGame::scaleOf(const Slot& slot) const {
 
 /// Without a bubble, the board draws one.
 void CBubbleGame::fillSlot(Slot& slot, Ref<CBubble> bubble) {
-    discard(slot);
-    slot = bubble ? bubble : bubbleLayer->createNewBubble();
+    replace(slot, bubble ? bubble : bubbleLayer->createNewBubble());
     slot->setPosition(placeOf(slot));
     slot->setScale(scaleOf(slot));
     queueLayer->addChild(slot, QUEUE_Z);
@@ -135,18 +140,38 @@ void CBubbleGame::advance(Slot& from, Slot& to) {
     if (!bubbleLayer->isThisColorInBoard(bubble->color))
         bubble->changeTo(BubbleType::Plain, bubbleLayer->getNewBubbleColorByBoardState());
     isReloading = true;
-    roll(*bubble, placeOf(to), 5, 0.5f, 0.1f, scaleOf(to), [this, &to, arrived = bubble.get()] {
-        arrive(to, arrived);
-        if (&to == &currentBubble)
-            noticeCanShoot();
-    });
+    roll(*bubble, placeOf(to), 5, 0.5f, 0.1f, scaleOf(to),
+         std::bind_front(arrivalAt(to), this, bubble.get()));
 }
 
-void CBubbleGame::arrive(Slot& slot, CBubble* bubble) {
-    discard(slot);
-    slot = bubble;
+CBubbleGame::Arrival CBubbleGame::arrivalAt(const Slot& slot) const {
     if (&slot == &currentBubble)
-        isReloading = false;
+        return &CBubbleGame::setCurrentBubble;
+    if (&slot == &candiBubble)
+        return &CBubbleGame::setCandiBubble;
+    return &slot == &nextBubble ? &CBubbleGame::setNextBubble : &CBubbleGame::setForesight1Bubble;
+}
+
+void CBubbleGame::setCurrentBubble(CBubble* bubble) {
+    setCurrentBubbleBySwitch(bubble);
+    noticeCanShoot();
+}
+
+void CBubbleGame::setCurrentBubbleBySwitch(CBubble* bubble) {
+    replace(currentBubble, bubble);
+    isReloading = false;
+}
+
+void CBubbleGame::setCandiBubble(CBubble* bubble) {
+    replace(candiBubble, bubble);
+}
+
+void CBubbleGame::setNextBubble(CBubble* bubble) {
+    replace(nextBubble, bubble);
+}
+
+void CBubbleGame::setForesight1Bubble(CBubble* bubble) {
+    replace(foresight1Bubble, bubble);
 }
 
 /// Adds a bubble at the far end, unless the queue holds all that can still be shot.
@@ -215,9 +240,9 @@ void CBubbleGame::animSwitchBubble(Slot& chosen) {
     const Ref<CBubble> outgoing = take(currentBubble);
     isReloading = true;
     roll(*incoming, startPos, 5, 0.3f, 0.05f, CBubble::BBL_SCALE,
-         [this, arrived = incoming.get()] { arrive(currentBubble, arrived); });
+         std::bind_front(&CBubbleGame::setCurrentBubbleBySwitch, this, incoming.get()));
     roll(*outgoing, placeOf(chosen), -5, 0.3f, 0.05f, CBubble::BBL_SCALE,
-         [this, &chosen, arrived = outgoing.get()] { arrive(chosen, arrived); });
+         std::bind_front(arrivalAt(chosen), this, outgoing.get()));
 }
 
 void CBubbleGame::equipOverload() {
@@ -226,13 +251,13 @@ void CBubbleGame::equipOverload() {
 }
 
 void CBubbleGame::equipForesight() {
-    const auto addFrame = [this](std::string_view picture, Vec2 place, int z) {
-        Sprite* frame = queueLayer->addChild(make<Sprite>(picture), z);
-        frame->setPosition(place);
-        frame->setScale(0.8f);
-    };
-    addFrame("Image/game/foresight_frame_1.png", {65, 75}, CHUTE_Z);
-    addFrame("Image/game/foresight_frame_2.png", {48, 58}, RAIL_Z);
+    constexpr float FRAME_SCALE = 0.8f;
+    Sprite* foresightFrame1 = queueLayer->addChild(make<Sprite>("Image/game/foresight_frame_1.png"), CHUTE_Z);
+    foresightFrame1->setPosition({65, 75});
+    foresightFrame1->setScale(FRAME_SCALE);
+    Sprite* foresightFrame2 = queueLayer->addChild(make<Sprite>("Image/game/foresight_frame_2.png"), RAIL_Z);
+    foresightFrame2->setPosition({48, 58});
+    foresightFrame2->setScale(FRAME_SCALE);
     for (Slot* slot : {&foresight1Bubble, &foresight2Bubble}) {
         fillSlot(*slot);
         addSwitchArea("foresightArea", around(placeOf(*slot), FORESIGHT_AREA), nullptr);

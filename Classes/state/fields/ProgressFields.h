@@ -59,6 +59,8 @@ struct ProgressFields {
     Bytes<VIP_WORLDS_LEVEL> earnedVipStars{};
     Bytes<HALLOWEEN_WORLDS_LEVEL> halloweenLevelStars{};
     Bytes<REGULAR_LEVEL_COUNT> allLevelVipPoints{};
+    /// 1 for each hut level whose first win has been paid.
+    Bytes<MUSHROOM_LEVEL_COUNT> hutLevelRewarded{};
     Bytes<REGULAR_LEVEL_COUNT> levelColorShift{};
     Numbers<REGULAR_LEVEL_COUNT> highscores{};
     /// Per built-in friend and character.

@@ -51,7 +51,7 @@ void Armature::onEnter() {
 
 void Armature::advance(float dt) {
     const ArmatureData::Movement& current = data->movements[movement];
-    time += dt * speed;
+    time += dt;
     if (time < current.duration)
         return;
     playing = looping && current.duration > 0;

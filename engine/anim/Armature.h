@@ -35,7 +35,6 @@ public:
     /// A movement loops if its file says so, unless `loop` says otherwise.
     void play(std::string_view movementName, std::optional<bool> loop = {});
     void playWithIndex(int index, std::optional<bool> loop = {});
-    void setSpeed(float factor) { speed = factor; }
 
     /// Called with the movement's name when it has played to its end, each time round if it loops.
     void setMovementCallback(std::function<void(const std::string&)> callback);
@@ -51,7 +50,6 @@ private:
     std::shared_ptr<const ArmatureData> data;
     int movement = -1;
     float time = 0;
-    float speed = 1;
     bool looping = false;
     bool playing = false;
     std::function<void(const std::string&)> onComplete;

@@ -26,8 +26,6 @@ public:
     explicit ParticleSystem(std::string_view path);
     ~ParticleSystem() override;
 
-    /// Emits no more; the particles live out their time.
-    void stopEmitting() { emitting = false; }
     /// Whether the node removes itself once it has stopped and its last particle is gone.
     void setRemoveWhenDone(bool removes) { removeWhenDone = removes; }
     std::size_t particleCount() const;

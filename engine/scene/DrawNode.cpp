@@ -29,10 +29,6 @@ void DrawNode::drawRoundedRect(Rect area, float radius, Color fill, int fillOpac
     drawPolygon(std::move(corners), fill, fillOpacity);
 }
 
-void DrawNode::drawDot(Vec2 center, float radius, Color fill, int fillOpacity) {
-    drawSegment(center, center, radius, fill, fillOpacity);
-}
-
 void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color fill, int fillOpacity) {
     const float heading = (to - from).angle();
     std::vector<Vec2> corners;

@@ -10,7 +10,6 @@ class DrawNode : public Node {
 public:
     void drawPolygon(std::vector<Vec2> convexCorners, Color fill = WHITE, int fillOpacity = OPAQUE);
     void drawRoundedRect(Rect area, float radius, Color fill = WHITE, int fillOpacity = OPAQUE);
-    void drawDot(Vec2 center, float radius, Color fill = WHITE, int fillOpacity = OPAQUE);
     /// A line with round ends, `radius` to either side.
     void drawSegment(Vec2 from, Vec2 to, float radius, Color fill = WHITE, int fillOpacity = OPAQUE);
     void clear() { shapes.clear(); }

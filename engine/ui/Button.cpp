@@ -43,10 +43,6 @@ CheckBox::CheckBox(std::string_view box, std::string_view tick)
     setTouchEnabled(true);
 }
 
-void CheckBox::setTickPicture(std::string_view tick) {
-    tickFrame = loadPicture(tick);
-}
-
 void CheckBox::draw(Renderer& renderer, const Transform& transform, const Paint& paint) {
     ImageView::draw(renderer, transform, paint);
     if (selected && tickFrame)

@@ -28,7 +28,6 @@ class CheckBox : public ImageView {
 public:
     explicit CheckBox(std::string_view box = {}, std::string_view tick = {});
 
-    void setTickPicture(std::string_view tick);
     bool isSelected() const { return selected; }
     void setSelected(bool ticked) { selected = ticked; }
     bool respondsToTap() const override { return true; }

@@ -136,12 +136,6 @@ void ListView::addItem(const Ref<Widget>& item) {
     arrangeItems();
 }
 
-void ListView::removeItem(int index) {
-    if (Widget* item = getItem(index))
-        item->removeFromParent();
-    arrangeItems();
-}
-
 Widget* ListView::getItem(int index) const {
     return index >= 0 && index < itemCount() ? dynamic_cast<Widget*>(container().getChildren()[index].get())
                                              : nullptr;

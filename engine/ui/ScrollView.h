@@ -68,7 +68,6 @@ public:
 
     void setSpacing(float points) { spacing = points; }
     void addItem(const Ref<Widget>& item);
-    void removeItem(int index);
     int itemCount() const { return static_cast<int>(container().getChildren().size()); }
     /// Null when there is no such item.
     Widget* getItem(int index) const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <ranges>
+#include <sstream>
 
 namespace {
 
@@ -51,8 +51,8 @@ Condition::Condition(Arguments& arguments)
 
 const Value* Condition::follow(const Value& answer, Value& count) const {
     const Value* value = &answer;
-    for (const auto piece : std::views::split(path, '.')) {
-        const std::string_view step(piece.begin(), piece.end());
+    std::istringstream steps(path);
+    for (std::string step; std::getline(steps, step, '.');) {
         if (step == "size" && value->asList())
             return &(count = value->asList()->size());
         value = stepInto(*value, step);

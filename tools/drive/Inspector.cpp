@@ -2,8 +2,6 @@
 
 #include "engine/scene/Director.h"
 
-#include <ranges>
-
 using namespace engine;
 
 namespace inspector {
@@ -20,8 +18,8 @@ void collect(Node& node, const Transform& parentToWorld, std::vector<Widget*>& w
     if (!node.isVisible())
         return;
     const Transform toWorld = parentToWorld * node.toParent();
-    for (const Ref<Node>& child : node.getChildren() | std::views::reverse)
-        collect(*child, toWorld, widgets);
+    for (auto child = node.getChildren().rbegin(); child != node.getChildren().rend(); ++child)
+        collect(**child, toWorld, widgets);
     if (screen().intersects(toWorld.bounds({{}, node.getContentSize()}))) {
         if (auto* widget = dynamic_cast<Widget*>(&node))
             widgets.push_back(widget);

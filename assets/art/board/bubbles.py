@@ -51,7 +51,8 @@ def _idle_clips(out):
         idle(kind, 1, OTHER_KINDS[kind], sheet, count)
     for colour in BUBBLE_SHADES:
         idle(7, colour, partial(pieces.zombie, colour))
-    clip_sheet(out, "Explode/explode_normal_seq.plist", "explode_normal_anim", 20, _glint, loops=False, used=80)
+    clip_sheet(out, "Explode/explode_normal_seq.plist", "explode_normal_anim", 20, _glint, loops=False,
+               used=80)
     clip_sheet(out, "Spike/to_small/spike_to_small.plist", "spike_to_small", 11,
                lambda phase: pieces.spike(1 - phase), loops=False)
     clip_sheet(out, "Spike/to_big/spike_to_big.plist", "spike_to_big", 10,
@@ -86,14 +87,16 @@ def _beams(out):
         shades = pieces.shades_of(colour)
         out.picture(f"Image/bubbles/aim_dot_{colour}.png", 40, 40,
                     circle(20, 21, 16, INK, opacity=0.25) + circle(20, 20, 12.5, glassy(shades), WHITE, 4))
-        ray = linear((0, shades.mid, 0), (0.35, shades.mid), (0.5, WHITE), (0.65, shades.mid), (1, shades.mid, 0))
+        ray = linear((0, shades.mid, 0), (0.35, shades.mid), (0.5, WHITE), (0.65, shades.mid),
+                     (1, shades.mid, 0))
         for edge in ("top", "bottom"):
             out.picture(f"Image/bubbles/aim_traj_{edge}_{colour}.png", 64, 14, rect(0, 0, 64, 14, ray))
 
 
 def _captive(world, pose, rotate=0):
     """Small enough to leave a rim of the bubble's colour all round."""
-    return at(0, 1, friend(world, pose), scale=0.58, rotate=rotate) + line("M-28-14A31 31 0 0 1-10-30", WHITE, 3, opacity=0.7)
+    return at(0, 1, friend(world, pose), scale=0.58, rotate=rotate) + line("M-28-14A31 31 0 0 1-10-30", WHITE,
+                                                                           3, opacity=0.7)
 
 
 def _sleeper(phase):

@@ -41,9 +41,11 @@ def _orange(shades):
 
 
 def _strawberry(shades):
-    body = path("M0-21C26-33 38-8 22 16Q8 36 0 35Q-8 36-22 16C-38-8-26-33 0-21Z", glassy(shades), shades.dark, 2.5)
+    body = path("M0-21C26-33 38-8 22 16Q8 36 0 35Q-8 36-22 16C-38-8-26-33 0-21Z", glassy(shades), shades.dark,
+                2.5)
     seeds = mirrored(*(ellipse(x, y, 1.7, 2.6, GOLD.light) for x, y in ((0, 0), (16, -4), (9, 11), (0, 22))))
-    return body + seeds + _stem(0, -24) + at(0, -22, polygon(star_points(6, 20, 8), lit(GREEN), GREEN.dark, 2), scale=(1, 0.55))
+    return body + seeds + _stem(0, -24) + at(0, -22, polygon(star_points(6, 20, 8), lit(GREEN), GREEN.dark,
+                                                             2), scale=(1, 0.55))
 
 
 FRUITS = {1: _grapes, 2: _blueberries, 3: _pear, 4: _lemon, 5: _orange, 6: _strawberry}

@@ -44,7 +44,8 @@ def dynamite(phase=0):
     def stick(x, height):
         return (rect(x - 7.5, 24 - height, 15, height, linear(*RED, end=(1, 0)), RED.dark, 2, radius=4))
 
-    bundle = at(-1, 2, stick(-14, 40), stick(14, 40), stick(0, 44), rect(-22, 0, 44, 9, GOLD.mid, BROWN, 2, 2),
+    bundle = at(-1, 2, stick(-14, 40), stick(14, 40), stick(0, 44), rect(-22, 0, 44, 9, GOLD.mid, BROWN, 2,
+                                                                         2),
                 line("M0-20C0-30 8-26 10-33", CREAM.mid, 3), rotate=16)
     flicker = 1 + 0.3 * wave(phase, 4)
     spark = at(18, -27, glow(0, 0, 17, GOLD.mid), polygon(star_points(6, 11, 4.5), GOLD.light),

@@ -37,12 +37,13 @@ constexpr Figure FIGURES[] = {
 
 } // namespace
 
-void addFigure(Sketch& sketch, const Plan& plan, Stream& stream) {
-    Figure figure = stream.pick(FIGURES);
-    while (plan.theme != Theme::None && figure.theme != plan.theme)
-        figure = stream.pick(FIGURES);
+void addFigure(Sketch& sketch, const Plan& plan) {
+    std::vector<Figure> figures(std::begin(FIGURES), std::end(FIGURES));
+    if (plan.theme != Theme::None)
+        std::erase_if(figures, [&](const Figure& each) { return each.theme != plan.theme; });
+    const Figure figure = figures[plan.figure.value() % figures.size()];
 
-    Spot spot{nextTierRow(sketch), -WALL};
+    Spot spot{(sketch.rowCount() + 2) / 2 * 2, -WALL};
     for (const char mark : figure.rows) {
         if (mark == ' ') {
             spot = spotsOfRow(spot.row + 1).front();

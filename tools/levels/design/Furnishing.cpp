@@ -11,6 +11,7 @@ namespace {
 /// A board gets one more helping of each thing for this many rows.
 constexpr int ROWS_PER_HELPING = 7;
 constexpr int ROWS_PER_MOW = 5;
+constexpr int ENOUGH_MOWS = 3;
 constexpr int LARGEST_FROZEN_GROUP = 8;
 constexpr int EXTRA_SHOTS = 3;
 
@@ -28,15 +29,17 @@ public:
 
     /// One near the ceiling, so that the whole board has to be played, and more on the way there.
     bool addMows() {
-        const int lastRow = hub ? 2 : hangingRows - 3;
-        for (int row = 2; row <= lastRow; row += ROWS_PER_MOW) {
+        int mowCount = 0;
+const int lastRow = hub ? 2 : hangingRows - 3;
+        for (int row = 2; row <= lastRow && mowCount < ENOUGH_MOWS; row += ROWS_PER_MOW) {
             const auto centre = choose([&](Spot spot) {
                 const bool fitsBesideTwin = spot.x == 0 || (spot.x >= 4 && spot.x <= 7);
                 return spot.row >= row - 1 && spot.row <= row && fitsBesideTwin && plainNeighbors(spot) >= 4;
             });
             if (!centre)
                 continue;
-            for (Spot spot : {*centre, centre->mirrored()}) {
+            mowCount += centre->x == 0 ? 1 : 2;
+for (Spot spot : {*centre, centre->mirrored()}) {
                 sketch.put(spot, {BubbleType::Mow, sketch.at(spot).color});
                 for (Spot part : neighborsOf(spot))
                     sketch.put(part, {BubbleType::Mow});

@@ -11,12 +11,14 @@ namespace design {
 namespace {
 
 constexpr int MOST_DRAFTS = 5000;
+constexpr int FEWEST_ROWS = 8;
 constexpr int MOST_ROWS = 24;
 constexpr int GROUP_TOLERANCE = 3;
 /// Any larger, and one shot would do most of the work.
 constexpr int LARGEST_GROUP = 26;
 /// At most one group in this many is a single bubble; more of them look like noise.
 constexpr int GROUPS_PER_SINGLE = 6;
+constexpr int BUBBLES_PER_THREE_GROUPS = 10;
 constexpr int LONE_WHEEL_ROW = 6;
 /// Leaves a wheel room to turn below a canopy, with both in view.
 constexpr int LOW_WHEEL_ROW = 10;
@@ -25,15 +27,12 @@ int groupCount(const Sketch& sketch) {
     return static_cast<int>(sketch.groupSizes().size());
 }
 
-Sketch draftTower(const Plan& plan, bool endsInFigure, Stream& stream) {
-    constexpr int GROUPS_OF_A_FIGURE = 8;
+Sketch draftTower(const Plan& plan, Stream& stream) {
     Sketch sketch;
     addCanopy(sketch, stream.chance(60) ? 4 : 6, plan.palette, stream);
-    const int patternedGroups = plan.groups - GROUP_TOLERANCE - (endsInFigure ? GROUPS_OF_A_FIGURE : 0);
-    while (groupCount(sketch) < patternedGroups || (!endsInFigure && sketch.rowCount() <= 6))
+    while (groupCount(sketch) < plan.groups - GROUP_TOLERANCE || (!plan.figure && sketch.rowCount() < FEWEST_ROWS))
         addPatternedTier(sketch, plan.palette, stream);
-    if (endsInFigure)
-        addFigure(sketch, plan, stream);
+    
     hangLooseParts(sketch, plan.palette, stream);
     return sketch;
 }
@@ -41,10 +40,10 @@ Sketch draftTower(const Plan& plan, bool endsInFigure, Stream& stream) {
 Sketch draftWheel(const Plan& plan, Stream& stream) {
     Sketch sketch;
     if (plan.goal == Goal::SaveBee) {
-        addWheel(sketch, LONE_WHEEL_ROW, stream.chance(70) ? 4 : 5, plan.palette, stream);
+        addWheel(sketch, LONE_WHEEL_ROW, stream.between(4, 5), plan.palette, stream);
     } else {
         addCanopy(sketch, 4, plan.palette, stream);
-        addWheel(sketch, LOW_WHEEL_ROW, stream.between(2, 3), plan.palette, stream);
+        addWheel(sketch, LOW_WHEEL_ROW, 3, plan.palette, stream);
     }
     return sketch;
 }
@@ -56,7 +55,8 @@ bool isTidy(const Sketch& sketch, const Plan& plan) {
     for (Spot spot : sketch.spots())
         colors.insert(sketch.at(spot).color);
     colors.erase(BubbleColor::None);
-    return sketch.rowCount() <= MOST_ROWS && std::abs(groups - plan.groups) <= GROUP_TOLERANCE &&
+    const bool isFineGrained = 3 * std::ssize(sketch.spots()) < BUBBLES_PER_THREE_GROUPS * groups;
+ return !isFineGrained && std::abs(groups - plan.groups) <= GROUP_TOLERANCE &&
            std::ranges::max(sizes) <= LARGEST_GROUP &&
            std::ranges::count(sizes, 1) <= groups / GROUPS_PER_SINGLE &&
            std::ssize(colors) == plan.palette.size();
@@ -67,10 +67,16 @@ bool isTidy(const Sketch& sketch, const Plan& plan) {
 Level generateLevel(int levelId, const std::set<std::string>& taken) {
     Stream stream(static_cast<std::uint64_t>(levelId));
     const Plan plan = planLevel(levelId, stream);
-    const bool endsInFigure = stream.chance(plan.theme == Theme::None ? 25 : 75);
+    
     for (int draft = 0; draft < MOST_DRAFTS; ++draft) {
-        Sketch sketch = hasBee(plan.goal) ? draftWheel(plan, stream) : draftTower(plan, endsInFigure, stream);
-        if (isTidy(sketch, plan) && furnish(sketch, plan, stream) && !findFlaw(sketch, plan.goal) &&
+        Sketch sketch = hasBee(plan.goal) ? draftWheel(plan, stream) : draftTower(plan, stream);
+        if (!isTidy(sketch, plan))
+            continue;
+        if (plan.figure) {
+            addFigure(sketch, plan);
+            hangLooseParts(sketch, plan.palette, stream);
+        }
+        if (sketch.rowCount() <= MOST_ROWS && furnish(sketch, plan, stream) && !findFlaw(sketch, plan.goal) &&
             !taken.contains(fingerprint(sketch)))
             return sketch.toLevel(plan.goal);
     }

@@ -21,8 +21,9 @@ constexpr Goal HUT_GOAL_CYCLE[] = {Goal::ClearBoard, Goal::ClearBoard, Goal::Sav
                                    Goal::FreeAnimals};
 
 constexpr int LEVELS_PER_HUT = HUT.count / 3;
-constexpr int FEWEST_GROUPS = 15;
-constexpr int MOST_GROUPS = 26;
+constexpr int FEWEST_GROUPS = 17;
+constexpr int MOST_GROUPS = 27;
+constexpr int MOST_GROUPS_OF_A_WHEEL = 17;
 /// For this many levels after its debut, a kind turns up more often than the others.
 constexpr int NOVELTY_LEVELS = 12;
 
@@ -75,6 +76,14 @@ std::vector<BubbleColor> colorsOf(Theme theme, Stream& stream) {
         stream.shuffle(colors);
         return colors;
     }
+}
+
+int groupsOf(int stage, const Plan& plan) {
+    constexpr int GROUPS_OF_A_FIGURE = 6;
+    const int groups = FEWEST_GROUPS + (MOST_GROUPS - FEWEST_GROUPS) * stage / REGULAR.count;
+    if (plan.goal == Goal::SaveBee)
+        return std::min(groups, MOST_GROUPS_OF_A_WHEEL);
+    return plan.figure ? groups - GROUPS_OF_A_FIGURE : groups;
 }
 
 bool suits(BubbleType type, Goal goal) {
@@ -143,8 +152,9 @@ Plan planLevel(int levelId, Stream& stream) {
     plan.theme = themeOf(levelId);
     plan.palette.colors = colorsOf(plan.theme, stream);
     plan.palette.colors.resize(stream.chance(std::min(stage / 4, 60)) ? 5 : 4);
-    plan.groups =
-        FEWEST_GROUPS + (MOST_GROUPS - FEWEST_GROUPS) * stage / REGULAR.count + stream.between(-2, 3);
+    if (!hasBee(plan.goal) && stream.chance(plan.theme == Theme::None ? 25 : 70))
+        plan.figure = levelId;
+    plan.groups = groupsOf(stage, plan) + stream.between(-2, 3);
     plan.kinds = chooseKinds(stage, plan.goal, stream);
     plan.bonuses = chooseBonuses(levelId, stream);
     return plan;

@@ -3,6 +3,8 @@
 #include "tools/levels/design/Sketch.h"
 #include "tools/levels/design/Stream.h"
 
+#include <optional>
+
 namespace design {
 
 enum class Theme { None, Halloween, Christmas, Valentine };
@@ -37,7 +39,9 @@ struct Plan {
     Goal goal = Goal::ClearBoard;
     Theme theme = Theme::None;
     Palette palette;
-    /// About how many colour groups the board is to have. This sets the length of a play.
+    /// Which figure hangs at the bottom, if any: figures of the theme are counted round and round.
+    std::optional<int> figure;
+    /// About how many colour groups the board is to have, the figure aside. This sets the length of a play.
     int groups = 0;
     /// The special kinds to use.
     std::vector<BubbleType> kinds;

@@ -9,7 +9,8 @@ namespace design {
 /// A wide tier for the ceiling.
 void addCanopy(Sketch& sketch, int rows, const Palette& palette, Stream& stream);
 void addPatternedTier(Sketch& sketch, const Palette& palette, Stream& stream);
-void addFigure(Sketch& sketch, const Plan& plan, Stream& stream);
+/// The plan's figure, a little apart so that it stands out.
+void addFigure(Sketch& sketch, const Plan& plan);
 
 /// Tiers start on even rows, which have a middle cell.
 inline int nextTierRow(const Sketch& sketch) {

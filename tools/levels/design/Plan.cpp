@@ -24,6 +24,7 @@ constexpr int LEVELS_PER_HUT = HUT.count / 3;
 constexpr int FEWEST_GROUPS = 17;
 constexpr int MOST_GROUPS = 27;
 constexpr int MOST_GROUPS_OF_A_WHEEL = 17;
+constexpr int MOST_GROUPS_WITH_A_CANOPY = 21;
 /// For this many levels after its debut, a kind turns up more often than the others.
 constexpr int NOVELTY_LEVELS = 12;
 
@@ -81,8 +82,9 @@ std::vector<BubbleColor> colorsOf(Theme theme, Stream& stream) {
 int groupsOf(int stage, const Plan& plan) {
     constexpr int GROUPS_OF_A_FIGURE = 6;
     const int groups = FEWEST_GROUPS + (MOST_GROUPS - FEWEST_GROUPS) * stage / REGULAR.count;
-    if (plan.goal == Goal::SaveBee)
-        return std::min(groups, MOST_GROUPS_OF_A_WHEEL);
+    if (hasBee(plan.goal))
+        return std::min(groups,
+                        plan.goal == Goal::SaveBee ? MOST_GROUPS_OF_A_WHEEL : MOST_GROUPS_WITH_A_CANOPY);
     return plan.figure ? groups - GROUPS_OF_A_FIGURE : groups;
 }
 

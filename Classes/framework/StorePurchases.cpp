@@ -69,9 +69,12 @@ void CBaseLayer::purchaseCancel(const std::string& productId, const std::string&
 }
 
 void CBaseLayer::restoreSuccessed(const std::vector<std::string>& productIds) {
-    for (const std::string& productId : productIds) {
-        if (isPowerupProduct(productId))
-            deliverPermanentPowerup(productId);
+    // The host's whole list arrives as one entry.
+    for (const std::string& entry : productIds) {
+        for (const std::string& productId : splitString(entry, FIELD_SEPARATOR)) {
+            if (isPowerupProduct(productId))
+                deliverPermanentPowerup(productId);
+        }
     }
     showMessageBox("Success", "Restore Purchases Success.");
 }

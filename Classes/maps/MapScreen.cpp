@@ -130,6 +130,8 @@ void MapScreen::onProcEvent(SceneEvent event, int value, const std::string& text
         return collectLive();
     case SceneEvent::LifeGiven:
         return giveLive();
+    case SceneEvent::SmallPowerupPackBought:
+        return initPowerups();
     case SceneEvent::RatingRewarded:
         return guiPane->seek("btnFreeMagic")->setVisible(false);
     default:

@@ -87,11 +87,12 @@ struct Panel {
     int buttonX, buttonY;
 };
 
-// The first two have a well for an illustration. HIGH leaves the middle of the screen free for a spotlight.
+// The first two have a well for an illustration. The last two keep out of the way of a spotlight.
 constexpr Panel SHORT{"panel_short", 164, 686, 440, 132, 0, -60};
 constexpr Panel LONG{"panel_long", 164, 686, 440, 222, 0, -60};
 constexpr Panel ESSAY{"panel_essay", 142, 584, 484, 324, 0, -60};
-constexpr Panel HIGH{"panel_high", 282, 738, 336, 188, 66, 160};
+constexpr Panel HIGH{"panel_high", 284, 730, 330, 188, 65, 156};
+constexpr Panel LOW{"panel_low", 284, 210, 330, 188, 65, -364};
 
 /// A text that is too long for this size is set smaller.
 constexpr int FONT_SIZE = 32;
@@ -192,7 +193,7 @@ const std::array<tagTUTORIAL_POPUP_INFO, 58> tuto_popup_info_list{
     lesson(43, LONG, key(40), "butterfly_sleepers"),
     lesson(44, SHORT, key(54), "colour_changer"),
     lesson(45, SHORT, key(41), "boss"),
-    popup(46, HIGH, key(42), ROUND_FOCUS),
+    popup(46, LOW, key(42), ROUND_FOCUS),
     lesson(47, LONG, key(43), "boss"),
     lesson(48, SHORT, key(48), "hut"),
     spotlight(49, ROUND_FOCUS),

@@ -1,27 +1,10 @@
-#include "engine/ui/Label.h"
-#include "framework/CBaseLayer.h"
-#include "tests/app/AppTest.h"
+#include "tests/framework/ScreenTest.h"
 
 using namespace engine;
 
 namespace {
 
-class RewardDialogs : public AppTest {
-protected:
-    RewardDialogs() {
-        Director::instance().runScene(sceneHolding(layer));
-        sent.clear();
-    }
-
-    std::string textOf(std::string_view label) { return layer->seek<Label>(label)->getString(); }
-
-    void press(std::string_view button) {
-        layer->onButtonEvent(*layer->seek(button), TouchEvent::Ended);
-        runFor(0.1f);
-    }
-
-    Ref<CBaseLayer> layer = make<CBaseLayer>();
-};
+using RewardDialogs = ScreenTest<>;
 
 TEST_F(RewardDialogs, ANotificationPaysItsRowAndAnUnknownOneOpensNothing) {
     layer->onProcEvent(SceneEvent::LocalNotificationOpened, -1, "");
@@ -59,8 +42,8 @@ TEST_F(RewardDialogs, TheJackpotIsToldTheLatestScoreOutsideTheSpecialModes) {
     CBaseLayer::updateJackpotScore();
     state.mapMode = MapMode::Vip;
     CBaseLayer::updateJackpotScore();
-    EXPECT_THAT(takeSent(),
-                ElementsAre(Sent{Request::JackpotScore, "9|0", 900}, Sent{Request::JackpotScore, "10|1", 1000}));
+    EXPECT_THAT(takeSent(), ElementsAre(Sent{Request::JackpotScore, "9|0", 900},
+                                        Sent{Request::JackpotScore, "10|1", 1000}));
 }
 
 TEST_F(RewardDialogs, NewStandingsReplaceTheOldAndAnEndlessLevelShowsItsGroupsTop) {

@@ -9,7 +9,9 @@ using namespace engine;
 
 namespace {
 
-void addSaleBonus(const Widget& button, int hours) {
+/// The button steps aside for the bonus.
+void addSaleBonus(Widget& button, int hours) {
+    button.setPositionX(button.getPosition().x - 54);
     Node& row = *button.getParent();
     row.addChild(make<ImageView>("Image/special_sale/special_coin_reward.png"))
         ->setPosition(button.getPosition() + Vec2{115, 5});
@@ -17,7 +19,7 @@ void addSaleBonus(const Widget& button, int hours) {
     label->setName("lblBonusHours");
     label->setColor({255, 255, 180});
     label->setOutline({59, 36, 82}, 3);
-    label->setDimensions({76, 44});
+    label->setDimensions({62, 36});
     label->setPosition(button.getPosition() + Vec2{115, -20});
 }
 

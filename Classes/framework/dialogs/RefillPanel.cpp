@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
 #include "framework/DialogParts.h"
 #include "state/TimeText.h"
 
@@ -10,13 +11,17 @@ using namespace engine;
 namespace {
 
 constexpr Color DIMMED{100, 100, 100};
+/// Lighter, to stay legible on the dimmed button.
+constexpr Color DIMMED_CAPTION{190, 190, 190};
 
 void setUsable(Widget& button, bool usable) {
     const Color tint = usable ? WHITE : DIMMED;
     button.setTouchEnabled(usable);
     button.setColor(tint);
-    for (const Ref<Node>& child : button.getChildren())
-        child->setColor(tint);
+    for (const Ref<Node>& child : button.getChildren()) {
+        const bool isCaption = dynamic_cast<Label*>(child.get()) != nullptr;
+        child->setColor(isCaption && !usable ? DIMMED_CAPTION : tint);
+    }
     if (!usable) {
         button.stopAllActions();
         button.setScale(1);

@@ -43,7 +43,8 @@ def build(out):
             at(90, 44, chest(opened=True), scale=1.1))
     picture("shop/animals", 480, 200, *_cheering("Jack", "Piggles", "Roo"))
 
-    picture("special_sale/special_coin_reward", 84, 84, at(0, -2, heart(), scale=0.86), at(0, -12, _infinity()))
+    picture("special_sale/special_coin_reward", 64, 64, at(0, -2, heart(), scale=0.6),
+            at(0, -8, _infinity(), scale=0.72))
     picture("special_sale/burst", 170, 170, polygon(star_points(14, 80, 66), lit(ORANGE), ORANGE.dark, 4))
     picture("special_sale/title", 400, 84,
             outlined_text(0, -2, "Special Offer", 50, linear(WHITE, GOLD.light), BERRY.dark, max_width=370))

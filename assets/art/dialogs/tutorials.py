@@ -58,6 +58,12 @@ def _lesson_panel(top):
             + at(290, _down(660), well(330, 150)) + _standing(210, 470, "Kali", WAVING, 0.84))
 
 
+def _aside(bottom):
+    """A small panel, which leaves most of the screen to a spotlight. The button hangs on its lower rim."""
+    return (_board(104, bottom, 664, bottom + 292) + _speech(268, bottom + 38, 630, bottom + 258)
+            + _standing(194, bottom + 54, "Kali", WAVING, 0.84))
+
+
 def _panels(out):
     greeting = _board(134, 372, 666, 856) + _speech(170, 654, 630, 818) + _trio(396, 508, WAVING)
     panels = {
@@ -66,8 +72,8 @@ def _panels(out):
         "tutorial/panel_essay": (_board(88, 376, 680, 958) + _speech(122, 572, 646, 922, 224)
                              + _standing(196, 412, "Kali", WAVING, 0.74)
                              + _standing(572, 412, "Piggles", CHEERING, 0.7)),
-        "tutorial/panel_high": (_board(104, 640, 664, 970) + _speech(268, 728, 632, 938)
-                             + _standing(196, 716, "Kali", WAVING, 0.84)),
+        "tutorial/panel_high": _aside(678),
+        "tutorial/panel_low": _aside(158),
         "tutorial/popup_1": greeting,
         "common/dlg_full_lives": greeting,
         "quests/dlg_quest_refresh": (_board(130, 330, 666, 960) + _speech(168, 632, 628, 922)

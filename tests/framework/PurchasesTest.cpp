@@ -1,0 +1,114 @@
+#include "framework/StoreCredit.h"
+#include "tests/framework/ScreenTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Purchases : public ScreenTest<> {
+protected:
+    Purchases() { state.magicCount = 0; }
+
+    tagSalesRewardItem& startSale() {
+        state.isSaleRunning = true;
+        state.curSaleOffer = {.theme = "1",
+                              .title = "",
+                              .content = "",
+                              .description = "",
+                              .iapId = "sale",
+                              .originalPrice = "9.99",
+                              .realPrice = "4.99",
+                              .rewards = {},
+                              .enabled = 1};
+        return state.curSaleOffer;
+    }
+};
+
+TEST_F(Purchases, ACoinPackWithoutUsableMetadataIsCreditedFromTheShopsRow) {
+    struct Case {
+        const char* metadataPrice;
+        int coins;
+        float paid;
+    };
+    for (const Case& expected :
+         {Case{"$1.50\rUSD", 100, 1.5f}, {"$free", 15, 0.99f}, {"", 15, 0.99f}, {nullptr, 15, 0.99f}}) {
+        state.magicCount = 0;
+        state.magicCostList.assign(expected.metadataPrice ? 2 : 0, {});
+        if (expected.metadataPrice) {
+            state.magicCostList[1].index = 100;
+            state.magicCostList[1].value = expected.metadataPrice;
+        }
+        layer->purchaseSuccessed(BUY_MAGIC_IAPS[1]);
+        EXPECT_EQ(state.magicCount, expected.coins);
+        EXPECT_FLOAT_EQ(state.lastPurchaseAmount, expected.paid);
+    }
+}
+
+TEST_F(Purchases, ACoinPackBringsTheVipBonusAndDuringASpecialSaleUnlimitedLives) {
+    state.magicCostList.clear();
+    state.vipDetails.at(state.vipLevel).bonusPercent = 20;
+    layer->purchaseSuccessed(BUY_MAGIC_IAPS[7]);
+    EXPECT_EQ(state.magicCount, 3120);
+    EXPECT_EQ(state.specialBonusSec, 0);
+
+    state.isSpecialSaleActive = true;
+    layer->purchaseSuccessed(BUY_MAGIC_IAPS[7]);
+    EXPECT_EQ(state.specialBonusSec, 24 * ONEHOUR);
+}
+
+TEST_F(Purchases, AnUnknownOrEmptyProductPaysNothing) {
+    layer->purchaseSuccessed("");
+    layer->purchaseSuccessed("other");
+    EXPECT_EQ(state.magicCount, 0);
+    EXPECT_EQ(state.numberOfPayments, 0);
+}
+
+TEST_F(Purchases, RestoringBringsBackPowerupsButNoCoins) {
+    layer->restoreSuccessed({BUY_MAGIC_IAPS[1] + "|" + powerupProduct(BOOST_SNIPER) + "|"});
+    EXPECT_EQ(state.magicCount, 0);
+    for (const tagANIMAL_POWERUP_INFO& powerup : animal_powerup_info)
+        EXPECT_EQ(powerup.owned, powerup.type == BOOST_SNIPER) << powerup.name;
+}
+
+TEST_F(Purchases, ASaleNamesItsUnlimitedLivesInHours) {
+    for (const auto& [halfHours, text] : {std::pair{5, "2.5 hours of infinite Lives!"},
+                                          {2, "1 hour of infinite Lives!"},
+                                          {4, "2 hours of infinite Lives!"}}) {
+        startSale().rewards = {{REWARD_UNLIMITED_LIVES, halfHours}};
+        layer->showSalesDialog();
+        EXPECT_EQ(textOf("lbReward4"), text);
+        layer->closeTopPopup();
+    }
+}
+
+TEST_F(Purchases, ASaleFollowsTheMagicChestUntilItIsBought) {
+    startSale().showMagicChest = true;
+    layer->onPopupClosed(Popup::MagicChest);
+    EXPECT_TRUE(layer->closeTopPopup());
+
+    layer->purchaseSuccessed("sale");
+    layer->onPopupClosed(Popup::MagicChest);
+    EXPECT_FALSE(layer->closeTopPopup());
+}
+
+TEST_F(Purchases, ARefillIsFiveLivesAtMost) {
+    MAX_LIVE = 15;
+    state.liveCount = 0;
+    state.magicCount = REFILL_LIVE_COST;
+    layer->showLivesShopDlg();
+    press("btn_refill_lives");
+    EXPECT_EQ(state.liveCount, 5);
+}
+
+TEST_F(Purchases, AGateThatOpenedWhileItsPopupWasUpCostsNothing) {
+    state.magicCount = UNLOCK_GATE_COIN_AMOUNT;
+    tagLevelUnlockInfo& gate = state.unlockLevelInfos.at(0);
+    gate.secRemain = 2;
+    layer->showUnlockLevelPopup(gate.level);
+    runFor(3);
+    press("btnUnlockWithCoin");
+    EXPECT_TRUE(gate.unlocked);
+    EXPECT_EQ(state.magicCount, UNLOCK_GATE_COIN_AMOUNT);
+}
+
+} // namespace

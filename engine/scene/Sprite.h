@@ -16,6 +16,7 @@ public:
     void setFrame(Ref<SpriteFrame> shown);
     SpriteFrame* getFrame() const { return frame; }
 
+    bool isFlippedX() const { return flippedX; }
     void setFlippedX(bool mirrored) { flippedX = mirrored; }
 
 protected:

@@ -70,7 +70,8 @@ def _basics():
                         + _dots("M-40 32 24-8", CHERRY) + _piece(-66, 42, CHERRY)),
         "clear_board": _leads_to(at(0, 0, _cluster(LIME, AZURE, AZURE, LEMON, LEMON), scale=0.8),
                                  _featured(trophy(), 1.1)),
-        "bank_shot": (rect(130, -64, 16, 128, lit(WOOD), WOOD.dark, 3, 6) + _dots("M-60 46 122 12 30-30", AZURE)
+        "bank_shot": (rect(130, -64, 16, 128, lit(WOOD), WOOD.dark, 3, 6)
+                      + _dots("M-60 46 122 12 30-30", AZURE)
                       + at(-54, 0, _cells(-38, LEMON, AZURE, AZURE)) + _piece(-92, 42, AZURE)),
         "shots": (at(-70, 0, sign, outlined_text(0, -6, "21", 56), rotate=-5) + _piece(50, 10, LIME)
                   + _piece(110, 10, VIOLET)),
@@ -99,7 +100,7 @@ def _obstacles():
     return {
         "yeti": _leads_to(pieces.ice(), _cells(0, _burst(BLUE), AZURE)),
         "mow": at(0, 22, animal("Mow", Pose(), shadow=False), scale=0.44) + molehill,
-        "candy": _leads_to(pieces.candy(), at(0, 0, _cells(-27, *[LIME] * 3), _cells(27, *[LIME] * 3), scale=0.82)),
+        "candy": _leads_to(pieces.candy(), at(0, 0, *(_cells(y, *[LIME] * 3) for y in (-27, 27)), scale=0.8)),
         "dynamite": _cells(0, _burst(), _burst(), "", _burst(), _burst()) + _featured(pieces.dynamite(), 1.2),
         "magnet": (_dots("M-96 44Q-10 56 40 4", AZURE) + _piece(-118, 38, AZURE)
                    + at(84, -10, _featured(pieces.magnet(), 1.2))),
@@ -108,13 +109,15 @@ def _obstacles():
         "reverse_magnet": (_dots("M-96 40Q40 30-40-56", AMBER) + _piece(-118, 38, AMBER)
                            + at(74, 4, _featured(pieces.reverse_magnet(), 1.2))),
         "stone": _between(stone, LIME, CHERRY),
-        "stone_advice": (_cells(0, stone, stone) + _dots("M-92 44Q130 76 118-8", CHERRY) + _piece(-118, 38, CHERRY)
-                         + _piece(116, -38, CHERRY)),
+        "stone_advice": (_cells(0, stone, stone) + _dots("M-92 44Q130 76 118-8", CHERRY)
+                         + _piece(-118, 38, CHERRY) + _piece(116, -38, CHERRY)),
         "zombie": _between(pieces.zombie(LIME), pieces.zombie(VIOLET), pieces.zombie(AMBER)),
         "zombie_penalty": _leads_to(pieces.zombie(LIME), outlined_text(0, 4, "-3", 76, RED.light)),
-        "spikes": _row(pieces.spike(0), at(0, 0, _arrow(), scale=0.9), _featured(pieces.spike(), 1.15), step=88),
+        "spikes": _row(pieces.spike(0), at(0, 0, _arrow(), scale=0.9), _featured(pieces.spike(), 1.15),
+                       step=88),
         "laser": beam + _featured(pieces.laser(), 1.25),
-        "colour_changer": _row(*(pieces.random_colour(colour) for colour in (CHERRY, AZURE, LIME)), scale=1.1),
+        "colour_changer": _row(*(pieces.random_colour(colour) for colour in (CHERRY, AZURE, LIME)),
+                               scale=1.1),
     }
 
 
@@ -138,14 +141,18 @@ def _rescues():
     }
 
 
+def _trio(left, middle, right):
+    return _row(at(0, 0, left, scale=0.7), _featured(middle, 1.2), at(0, 0, right, scale=0.7), step=110)
+
+
 def _features():
+    animals = (animal(name, CHEERING) for name in ("Pingu", "Jack", "Piggles"))
     return {
-        "avatars": at(0, 60, _row(*(animal(name, CHEERING) for name in ("Pingu", "Jack", "Piggles")), scale=0.56)),
+        "avatars": at(0, 60, _row(*animals, scale=0.56)),
         "rate": _row(*[star()] * 5, step=60, scale=0.6),
-        "wheel": _row(at(0, 0, coin(), scale=0.6), _featured(spin(), 1.2), at(0, 0, heart(), scale=0.6), step=110),
-        "boss": _row(at(0, 0, crown(), scale=0.7), _featured(trophy(), 1.2), at(0, 0, gift(), scale=0.7), step=110),
-        "hut": _row(at(0, 0, ticket(), scale=0.7), _featured(mushroom(), 1.2), at(0, 0, chest(), scale=0.7),
-                    step=110),
+        "wheel": _trio(coin(), spin(), heart()),
+        "boss": _trio(crown(), trophy(), gift()),
+        "hut": _trio(ticket(), mushroom(), chest()),
         "ticket_spin": _leads_to(spin(), ticket()),
         "chest": _featured(chest(), 1.25) + sparkle(-90, -24, 16, GOLD.mid) + sparkle(92, 20, 13, GOLD.mid),
     }

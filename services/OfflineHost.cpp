@@ -119,9 +119,7 @@ void OfflineHost::serveAccount(Request request, const std::string& text) {
         cloudsave::keep(text);
         break;
     case Request::CheckVersion:
-        // The start screen meets "no update" by loading and asking again, so it is told only once.
-        if (!std::exchange(isVersionChecked, true))
-            outbox.post([] { bridge::answerVersionCheck(Answer::VersionChecked, 0); });
+        outbox.post([] { bridge::answerVersionCheck(Answer::VersionChecked, 0); });
         break;
     default:
         break;

@@ -43,5 +43,4 @@ private:
     LevelServer levels;
     TestStore testStore;
     SampleFriends friends;
-    bool isVersionChecked = false;
 };

@@ -1,6 +1,7 @@
 #include "app/AppShell.h"
 
 #include "app/SettingsDocument.h"
+#include "state/Countdowns.h"
 #include "state/GameState.h"
 
 #include <algorithm>
@@ -90,7 +91,6 @@ void applySetting(const SettingsEntry& entry) {
         break;
     case Setting::GatePrice:
         UNLOCK_GATE_COIN_AMOUNT = info;
-        gameState().unlockLevelInfos.clear();
         gameState().initUnlockLevelInfo();
         break;
     }
@@ -206,7 +206,7 @@ void rotateSale(LCommon& state) {
     if (!state.isSaleRunning)
         state.cntSessionWithSale = (state.cntSessionWithSale % SALE_SESSION_CYCLE + 1) % SALE_SESSION_CYCLE;
     if (state.nMaxLevel < state.curSaleOffer.showLevelWon || state.cntSessionWithSale != 0) {
-        state.isSaleRunning = false;
+        endSale(state);
     } else if (!state.isSaleRunning) {
         state.isSaleRunning = true;
         state.secSaleActive = SEC_MAX_SALE_ACTIVE;
@@ -305,6 +305,6 @@ void AppShell::applySales(const std::string& json, bool isAvailable) {
         rotateSale(state);
     } else {
         state.curSaleOffer.enabled = 0;
-        state.isSaleRunning = false;
+        endSale(state);
     }
 }

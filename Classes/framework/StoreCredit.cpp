@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "state/CSaveUtil.h"
+#include "state/Countdowns.h"
 #include "state/GameState.h"
 
 #include <algorithm>
@@ -96,8 +97,7 @@ void creditSale() {
         creditSaleReward(item, count);
     recordPayment("Special sale", readPrice(offer.realPrice).value_or(0), 0);
     state.addSalePurchaseCount(offer.iapId, 1);
-    state.isSaleRunning = false;
-    state.secSaleActive = 0;
+    endSale(state);
 }
 
 int percentOff(const tagSalesRewardItem& offer) {

@@ -42,11 +42,6 @@ void appearAfter(Node& node, float wait, const ActionRef& entrance) {
     node.runAction(sequence(delay(wait), show(), entrance));
 }
 
-void setOffered(Widget& widget, bool isOffered) {
-    widget.setVisible(isOffered);
-    widget.setTouchEnabled(isOffered);
-}
-
 Vec2 centerOn(const Node& screen, const Node& node) {
     return screen.convertToNodeSpace(node.convertToWorldSpace(node.getContentSize().center()));
 }

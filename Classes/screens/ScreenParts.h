@@ -16,8 +16,6 @@ engine::Widget* addScreenLayout(engine::Node& root, std::string_view layoutFile)
 void dropInAfterFade(engine::Node& panel, float growth = 0);
 /// Hides a node, and shows it after `wait` seconds with `entrance`, which starts from opacity 0.
 void appearAfter(engine::Node& node, float wait, const engine::ActionRef& entrance);
-/// Shows a widget and lets it take touches, or neither.
-void setOffered(engine::Widget& widget, bool isOffered);
 /// The middle of a node, counted from the bottom left of `screen`.
 engine::Vec2 centerOn(const engine::Node& screen, const engine::Node& node);
 

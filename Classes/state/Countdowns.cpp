@@ -1,6 +1,7 @@
 #include "state/Countdowns.h"
 
 #include "state/LCommon.h"
+#include "state/Puzzles.h"
 #include "state/SafeMath.h"
 #include "state/TimeText.h"
 
@@ -147,8 +148,15 @@ int& rentalOfTier(LCommon& state, int tier) {
 }
 
 void takeBackTier(LCommon& state, int tier) {
-    if (state.characters.at(state.curChara).tier == tier)
+    const int chara = state.curChara;
+    const bool isOwned = !state.isCharacterLocked(chara) || isPuzzleComplete(state, chara);
+    if (state.characters.at(chara).tier == tier && !isOwned)
         state.curChara = CHARA_KALI;
+}
+
+void endSale(LCommon& state) {
+    state.isSaleRunning = false;
+    state.secSaleActive = 0;
 }
 
 bool LCommon::checkFreeTimer() {

@@ -22,5 +22,9 @@ void updateJackpotDay(LCommon& state);
 constexpr int RENTAL_TIER_COUNT = 3;
 /// The seconds left of a tier's rental.
 int& rentalOfTier(LCommon& state, int tier);
-/// Goes back to the first character if the current one is of that tier.
+/// Goes back to the first character if the current one is of that tier and was only rented: not reached,
+/// bought or pieced together.
 void takeBackTier(LCommon& state, int tier);
+
+/// Stops the sale and drops its time, from which loading would start it again.
+void endSale(LCommon& state);

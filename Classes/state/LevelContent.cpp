@@ -92,7 +92,7 @@ bool LCommon::loadLevelData(int id, const std::string& fileName) {
     const UserDefaults& cache = UserDefaults::instance();
     if (cache.getString(keys.fileName) != fileName)
         return false;
-    // A failed download is cached like any other; serving its emptiness would close the level for good.
+    // Serving an entry that has lost its bytes would close the level for good.
     std::vector<std::uint8_t> data = cache.getBytes(keys.levelData);
     return !data.empty() && table.store(id - table.baseId, cache.getString(keys.levelName), std::move(data));
 }

@@ -102,6 +102,15 @@ TEST_F(Settings, ASaleStartsEveryThirdSessionOnceItsLevelIsReached) {
     EXPECT_FALSE(state.isSaleRunning);
 }
 
+TEST_F(Settings, ASaleThatWasWithheldDoesNotComeBackWithTheNextLoad) {
+    state.loadState();
+    ASSERT_TRUE(state.isSaleRunning) << "a new player's save starts with a sale's full time";
+    offerSale("1");
+    state.saveState();
+    state.loadState();
+    EXPECT_FALSE(state.isSaleRunning);
+}
+
 TEST_F(Settings, AThemeThatWeDoNotShipSwitchesTheSaleOff) {
     state.nMaxLevel = 2;
     for (const char* theme : {"3", "", "1/../../secret"}) {

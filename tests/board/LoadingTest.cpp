@@ -27,7 +27,7 @@ TEST_F(BoardTest, BonusesAreOfferedUntilTheLevelIsWonAndAlwaysInTheHut) {
     EXPECT_EQ(picture(), "r r r r+2");
 
     gameState().mapMode = MapMode::MushroomHut;
-    gameState().mushroomInfos.at(gameState().curMushroomHut).lastPlayedLevel = MUSHROOM_LEVEL_ID_BASE;
+    gameState().setCurMushroomLevel(MUSHROOM_LEVEL_ID_BASE);
     play(level);
     EXPECT_EQ(picture(), level);
     EXPECT_EQ(board->starScores, HUT_STAR_SCORES);

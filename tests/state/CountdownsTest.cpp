@@ -1,3 +1,4 @@
+#include "state/Puzzles.h"
 #include "tests/state/StateTest.h"
 
 using CatchUp = StateTest;
@@ -7,7 +8,11 @@ TEST_F(CatchUp, LivesAndTicketsRefillForEveryPeriodThatEndedBeforeNow) {
     const struct {
         int away, lives, liveSecLeft, tickets;
     } cases[] = {
-        {0, 1, 1800, 0}, {1801, 2, 1799, 1}, {7200, 4, 0, 5}, {7201, 5, 1799, 6}, {400 * ONEDAY + 5, 5, 1795, 10},
+        {0, 1, 1800, 0},
+        {1801, 2, 1799, 1},
+        {7200, 4, 0, 5},
+        {7201, 5, 1799, 6},
+        {400 * ONEDAY + 5, 5, 1795, 10},
     };
     for (const auto& [away, lives, liveSecLeft, tickets] : cases) {
         SCOPED_TRACE(away);
@@ -59,8 +64,9 @@ TEST_F(CatchUp, RunningCountdownsLoseTheTimeAway) {
 
     relaunch(40);
     state().loadState();
-    for (const int left : {state().specialBonusSec, state().unlimitTicketSecCount, state().secHigherDailySpin,
-                           state().secSaleActive, state().secTier2Active, state().mushroomChests[0].secRemainTime})
+    for (const int left :
+         {state().specialBonusSec, state().unlimitTicketSecCount, state().secHigherDailySpin,
+          state().secSaleActive, state().secTier2Active, state().mushroomChests[0].secRemainTime})
         EXPECT_EQ(left, 60) << "and loading twice must not take the time twice";
     EXPECT_EQ(state().magicChestSecLeft, MAGIC_CHEST_DRAW_PERIOD - 40);
     EXPECT_EQ(state().liveCount, MAX_LIVE);
@@ -74,6 +80,19 @@ TEST_F(CatchUp, RunningCountdownsLoseTheTimeAway) {
     EXPECT_EQ(state().curChara, CHARA_PEARL);
     relaunch();
     EXPECT_EQ(state().curChara, CHARA_KALI);
+}
+
+TEST_F(CatchUp, ACharacterThatThePlayerOwnsNeedsNoRental) {
+    state().nMaxLevel = state().characters[CHARA_PINGU].unlockLevel;
+    state().characters[CHARA_RYANCA].unlockLevel = -1;
+    completePuzzle(state(), CHARA_CUPID);
+    for (const int chara : {CHARA_PINGU, CHARA_RYANCA, CHARA_CUPID}) {
+        state().curChara = chara;
+        state().secTier1Active = 1;
+        state().checkFreeTimer();
+        relaunch();
+        EXPECT_EQ(state().curChara, chara);
+    }
 }
 
 TEST_F(CatchUp, AClockSetBackGivesNothing) {
@@ -130,7 +149,7 @@ TEST_F(Countdowns, TimedThingsEndOnTheirLastSecond) {
     game.mushroomChests[0].status = ChestStatus::Opening;
     game.mushroomChests[0].secRemainTime = 3;
     const auto running = [&game] {
-        return std::array{game.isSaleRunning,     game.curChara == CHARA_CUPID,
+        return std::array{game.isSaleRunning,       game.curChara == CHARA_CUPID,
                           game.specialBonusSec > 0, game.bBattleModeActive,
                           game.isSpecialSaleActive, game.mushroomChests[0].status == ChestStatus::Opening};
     };

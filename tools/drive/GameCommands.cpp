@@ -34,7 +34,6 @@ void requestLevel(AppShell& app, int id) {
         if (mode == MapMode::MushroomHut) {
             state.curMushroomHut = index / LEVELS_PER_HUT;
             state.setCurMushroomLevel(id);
-            state.mushroomInfos.at(state.curMushroomHut).lastPlayedLevel = id;
             app.downloadMushroomLevelData(id, "", "", state.curMushroomHut);
         } else {
             selectLevel(index);

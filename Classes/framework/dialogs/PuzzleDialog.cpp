@@ -4,6 +4,7 @@
 #include "framework/CBaseLayer.h"
 #include "framework/DialogParts.h"
 #include "state/GameState.h"
+#include "state/Puzzles.h"
 
 #include <algorithm>
 
@@ -11,9 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int PIECE_COUNT = 6;
 /// Each piece's top-left corner, counted from that of the finished picture.
-constexpr std::array<Vec2, PIECE_COUNT> nPiecePos{
+constexpr std::array<Vec2, PUZZLE_PIECE_COUNT> nPiecePos{
     {{0, 0}, {164, 0}, {324, 0}, {0, 162}, {164, 216}, {282, 216}}};
 constexpr float BOARD_RIM = 8;
 
@@ -26,7 +26,7 @@ void CBaseLayer::showPuzzleInfo(int chara, int pieces) {
 
     Widget* board = dialog->seek("puzzle_back");
     const Vec2 topLeft{BOARD_RIM, board->getContentSize().height - BOARD_RIM};
-    for (int piece = 0; piece < std::min(pieces, PIECE_COUNT); ++piece) {
+    for (int piece = 0; piece < std::min(pieces, PUZZLE_PIECE_COUNT); ++piece) {
         ImageView* image = board->addChild(
             make<ImageView>(engine::format("Image/puzzle/%s_%d.png", CHARA_NAME.at(chara), piece)));
         image->setAnchorPoint({0, 1});
@@ -49,7 +49,7 @@ void CBaseLayer::buyPuzzlePieces() {
     if (!trySpendCoins(PUZZLE_PIECE_PRICE.at(puzzleChara)))
         return;
     LCommon& state = gameState();
-    state.charaStars[puzzleChara][PUZZLE_PIECE_CELL] = PIECE_COUNT;
+    completePuzzle(state, puzzleChara);
     state.saveState();
     refreshInfo();
     refreshSelectChara();

@@ -10,10 +10,18 @@ constexpr int DEFAULT_SHOTS = 25;
 
 int currentLevelIndex(const LCommon& state) {
     if (state.mapMode == MapMode::BossBattle)
-        return REGULAR_LEVEL_COUNT;
+        return BOSS_LEVEL_SLOT;
+    // Not the hut's lastPlayedLevel: a return to the foreground gives every hut the last one's.
     if (state.mapMode == MapMode::MushroomHut)
-        return state.mushroomInfos.at(state.curMushroomHut).lastPlayedLevel - MUSHROOM_LEVEL_ID_BASE;
+        return state.curMushroomLevel - MUSHROOM_LEVEL_ID_BASE;
     return state.getCurLevel();
+}
+
+/// Null for a level outside its map's table.
+const tagLevelData* currentLevelSlot() {
+    const LevelTable table = levelTableOf(gameState().mapMode);
+    const int index = currentLevelIndex(gameState());
+    return table.hasIndex(index) ? &table.slots[index] : nullptr;
 }
 
 PlayRecord recordAt(std::span<const int> played, std::span<const int> won, int level) {
@@ -24,12 +32,14 @@ PlayRecord recordAt(std::span<const int> played, std::span<const int> won, int l
 
 } // namespace
 
+bool isCurrentLevelLoaded() {
+    const tagLevelData* slot = currentLevelSlot();
+    return slot && slot->isLoaded();
+}
+
 std::span<const std::uint8_t> currentLevelBytes() {
-    const LevelTable table = levelTableOf(gameState().mapMode);
-    const int index = currentLevelIndex(gameState());
-    if (!table.hasIndex(index))
-        return {};
-    return table.slots[index].data;
+    const tagLevelData* slot = currentLevelSlot();
+    return slot ? slot->data : std::span<const std::uint8_t>();
 }
 
 int currentLevelShots() {

@@ -7,6 +7,7 @@
 
 // What the game state says about the level that is being played.
 
+bool isCurrentLevelLoaded();
 /// The data of the current level of the current map; empty while it has not arrived.
 std::span<const std::uint8_t> currentLevelBytes();
 

@@ -15,8 +15,8 @@ CMainMenuLayer::CMainMenuLayer() : layout(addScreenLayout(*rootLayer, "Image/mai
     setSceneID(SCENE_MAIN_MENU);
     setBGMName("Sounds/bg_maintheme.mp3");
     layout->seek("startBtn")->onClick([this] { onPlay(); });
-    layout->seek("fb_connect")->onClick([this] { FBConnect(); });
-    layout->seek("moreGame")->onClick([] { AppShell::app->showMoreApps(); });
+    layout->seek("fb_connect")->onClick([this] { onFBConnect(); });
+    layout->seek("moreGame")->onClick([] { onMore(); });
 
     layout->seek("imgSunburst")->runAction(forever(rotateBy(60, 360)));
     layout->seek("imgLogo")->runAction(forever(sequence(eased(ease::sineInOut, moveBy(1.6f, {0, 12})),
@@ -40,6 +40,10 @@ void CMainMenuLayer::refreshConnectButton() {
         button->setPictures("Image/home/fb_logout_n.png", "Image/home/fb_logout_p.png");
     else
         button->setPictures("Image/home/fb_connect_n.png", "Image/home/fb_connect_p.png");
+}
+
+void CMainMenuLayer::onMore() {
+    AppShell::app->showMoreApps();
 }
 
 void CMainMenuLayer::onPlay() {

@@ -14,6 +14,8 @@ public:
 private:
     void refreshConnectButton();
     void onPlay();
+    void onFBConnect() { FBConnect(); }
+    static void onMore();
 
     Widget* const layout;
 };

@@ -6,6 +6,7 @@
 #include "framework/DialogParts.h"
 #include "screens/ScreenParts.h"
 #include "state/GameState.h"
+#include "state/Puzzles.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int PUZZLE_PIECE_COUNT = 6;
 constexpr int STARS_PER_LEVEL = 3;
 constexpr float FRAME_SECONDS = 0.07f;
 /// The animals' frames are drawn for the launcher; here they are the main thing.
@@ -21,16 +21,12 @@ constexpr float FIGURE_SCALE = 1.35f;
 /// Longer than a page takes to turn.
 constexpr float PAGE_SETTLE_SECONDS = 0.5f;
 constexpr Size INFO_CELL{100, 140};
-constexpr float INFO_STEP = 10;
+constexpr Vec2 INFO_STEP{10, 0};
 constexpr Vec2 HAND_FROM_DONE{-220, 0};
 constexpr float MOMENT = 0.01f;
 
-int puzzlePiecesOf(int chara) {
-    return gameState().charaStars.at(chara)[PUZZLE_PIECE_CELL];
-}
-
 bool isAvailable(int chara) {
-    return chara == CHARA_KALI || puzzlePiecesOf(chara) >= PUZZLE_PIECE_COUNT;
+    return chara == CHARA_KALI || isPuzzleComplete(gameState(), chara);
 }
 
 ActionRef showOff(int chara) {
@@ -138,16 +134,16 @@ void CSelCharaScene::initUI() {
     infoTable->setDataSource(this);
     createActionBar();
 
-    layout->seek("btnHome")->onClick([this] { changeScreen(ScreenId::MainMenu); });
+    layout->seek("btnHome")->onClick([this] { onHome(); });
     layout->seek("btnDone")->onClick([this] { onDone(); });
     layout->seek("btnPuzzle")->onClick([this] { onUnlocknow(); });
     layout->seek("btnUnlock")->onClick([this] { onUnlocknow(); });
     addButtonEvent(layout, "btnBuy", Tag::BuyPuzzlePieces);
     layout->seek("btnFacebook")->onClick([this] { FBConnect(); });
-    layout->seek("scbtn_left")->onClick([this] { scrollInfo(INFO_STEP); });
-    layout->seek("scbtn_right")->onClick([this] { scrollInfo(-INFO_STEP); });
-    layout->seek("btnChaSelectLeft")->onClick([this] { stepCharacter(-1); });
-    layout->seek("btnChaSelectRight")->onClick([this] { stepCharacter(1); });
+    layout->seek("scbtn_left")->onClick([this] { onInfoLeft(); });
+    layout->seek("scbtn_right")->onClick([this] { onInfoRight(); });
+    layout->seek("btnChaSelectLeft")->onClick([this] { onSelCharaLeft(); });
+    layout->seek("btnChaSelectRight")->onClick([this] { onSelCharaRight(); });
 }
 
 void CSelCharaScene::refreshPages() {
@@ -169,7 +165,7 @@ void CSelCharaScene::refreshState() {
     for (const char* button : {"btnPuzzle", "btnUnlock", "btnBuy"})
         layout->seek(button)->setVisible(!canTake);
     setLabelText(*layout, "labelPuzzle",
-                 engine::format("%d/%d", puzzlePiecesOf(chosenChara), PUZZLE_PIECE_COUNT));
+                 engine::format("%d/%d", puzzlePiecesOf(gameState(), chosenChara), PUZZLE_PIECE_COUNT));
     setLabelNumber(*layout, "labelBuy", PUZZLE_PIECE_PRICE.at(chosenChara));
     puzzleChara = chosenChara;
     infoTable->reloadData();
@@ -190,12 +186,20 @@ void CSelCharaScene::pageViewEvent() {
         refreshState();
 }
 
-void CSelCharaScene::scrollInfo(float points) {
-    infoTable->setOffset(infoTable->getOffset() + Vec2{points, 0});
+void CSelCharaScene::onInfoLeft() {
+    infoTable->setOffset(infoTable->getOffset() + INFO_STEP);
+}
+
+void CSelCharaScene::onInfoRight() {
+    infoTable->setOffset(infoTable->getOffset() - INFO_STEP);
+}
+
+void CSelCharaScene::onHome() {
+    changeScreen(ScreenId::MainMenu);
 }
 
 void CSelCharaScene::onUnlocknow() {
-    showPuzzleInfo(chosenChara, puzzlePiecesOf(chosenChara));
+    showPuzzleInfo(chosenChara, puzzlePiecesOf(gameState(), chosenChara));
 }
 
 void CSelCharaScene::onDone() {

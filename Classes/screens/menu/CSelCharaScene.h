@@ -22,9 +22,13 @@ private:
     void initUI();
     void refreshPages();
     void refreshState();
+    void onSelCharaLeft() { stepCharacter(-1); }
+    void onSelCharaRight() { stepCharacter(1); }
     void stepCharacter(int step);
     void pageViewEvent();
-    void scrollInfo(float points);
+    void onInfoLeft();
+    void onInfoRight();
+    void onHome();
     void onUnlocknow();
     void onDone();
     void moveToMap();

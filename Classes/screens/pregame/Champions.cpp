@@ -4,6 +4,7 @@
 #include "framework/DialogParts.h"
 #include "framework/RoundPhoto.h"
 #include "screens/pregame/LevelNumber.h"
+#include "screens/pregame/Ranking.h"
 #include "state/GameState.h"
 
 #include <algorithm>
@@ -24,15 +25,6 @@ constexpr Color LEADER_COLOR{255, 132, 0};
 
 bool isChallengeTable(const TableView& table) {
     return table.getTag() == CHALLENGE_TABLE_TAG;
-}
-
-tagFriendInfo ownEntry() {
-    const LCommon& state = gameState();
-    tagFriendInfo own;
-    own.name = "You";
-    own.id = state.myFBID;
-    own.score = state.highscores.at(state.nCurLevel);
-    return own;
 }
 
 Ref<Widget> makeFriendCell(std::string_view layoutFile, const tagFriendInfo& entry) {
@@ -74,8 +66,10 @@ Ref<Node> CSelBoostScene::tableCellAtIndex(TableView& table, int index) {
     table.dequeueCell(); // Photos differ from row to row, so a spare cell is only let go.
     if (!isChallengeTable(table))
         return makeBarCell(ranking.at(index), index);
-    const bool isRanked = gameState().isFBLoggedIn && index < std::ssize(ranking);
-    return makeFriendCell("Image/select_boost/challenge_cell.json", isRanked ? ranking[index] : ownEntry());
+    const LCommon& state = gameState();
+    const bool isRanked = state.isFBLoggedIn && index < std::ssize(ranking);
+    return makeFriendCell("Image/select_boost/challenge_cell.json",
+                          isRanked ? ranking[index] : ownRankingEntry(state, state.nCurLevel));
 }
 
 void CSelBoostScene::createFriendTableView() {

@@ -3,6 +3,7 @@
 #include "app/AppShell.h"
 #include "engine/Engine.h"
 #include "framework/DialogParts.h"
+#include "game/board/CurrentLevel.h"
 #include "screens/ScreenParts.h"
 #include "state/GameState.h"
 
@@ -18,23 +19,6 @@ constexpr float HEART_DELAY = 0.1f;
 constexpr int GLOW_Z = 19;
 constexpr int STARS_Z = 20;
 constexpr int HEART_Z = 21;
-
-int currentSlot(const LCommon& state) {
-    switch (state.mapMode) {
-    case MapMode::MushroomHut:
-        return state.mushroomInfos.at(state.curMushroomHut).lastPlayedLevel - MUSHROOM_LEVEL_ID_BASE;
-    case MapMode::BossBattle:
-        return BOSS_LEVEL_SLOT;
-    default:
-        return state.getCurLevel();
-    }
-}
-
-bool isLevelLoaded(const LCommon& state) {
-    const LevelTable table = levelTableOf(state.mapMode);
-    const int slot = currentSlot(state);
-    return table.hasIndex(slot) && table.slots[slot].isLoaded();
-}
 
 Sprite* addSprite(Node& parent, std::string_view picture, Vec2 point, float scale, int z) {
     Sprite* sprite = parent.addChild(make<Sprite>(picture), z);
@@ -56,7 +40,7 @@ void CSelBoostScene::onPlay() {
         return;
     if (state.liveCount < std::max(livesPerPlay(), 1))
         return showLivesShopDlg();
-    if (!isLevelLoaded(state))
+    if (!isCurrentLevelLoaded())
         return;
     state.curChara = selectedChara;
     state.selectedBoosts = 0;

@@ -28,6 +28,10 @@ std::array<tagFriendInfo, LOCAL_FRIEND_COUNT> shuffledLocalFriends(const LCommon
 
 } // namespace
 
+tagFriendInfo ownRankingEntry(const LCommon& state, int level) {
+    return {.name = "You", .id = state.myFBID, .level = state.nMaxLevel, .score = state.highscores.at(level)};
+}
+
 std::vector<tagFriendInfo> rankFriends(const LCommon& state, int level) {
     std::vector<tagFriendInfo> ranking;
     for (tagFriendInfo& local : shuffledLocalFriends(state)) {
@@ -38,7 +42,10 @@ std::vector<tagFriendInfo> rankFriends(const LCommon& state, int level) {
     for (const auto& [id, social] : state.friendMap) {
         if (social.level < level || (id == OWN_STAND_IN_ID && state.friendMap.size() > 1))
             continue;
-        ranking.emplace_back(social).score = id == state.myFBID ? state.highscores.at(level) : FRIEND_SCORE;
+        if (id == state.myFBID)
+            ranking.push_back(ownRankingEntry(state, level));
+        else
+            ranking.emplace_back(social).score = FRIEND_SCORE;
     }
     std::stable_sort(ranking.begin(), ranking.end(),
                      [](const tagFriendInfo& a, const tagFriendInfo& b) { return compScore(&a, &b); });

@@ -8,16 +8,28 @@ import java.nio.file.Path;
 import java.util.Arrays;
 import java.util.Base64;
 import java.util.List;
+import java.util.Set;
+import java.util.stream.IntStream;
 
-/** Exchanges messages with the library both ways. Arguments: the library, the assets, a writable folder. */
+/**
+ * Exchanges messages with the library both ways, and has it draw and take touches. Arguments: the library,
+ * the test surface's library, the assets, a writable folder.
+ */
 public final class BridgeTest {
+    private static final int WIDTH = 270;
+    private static final int HEIGHT = 480;
+    private static final int MANY_COLORS = 50;
+    private static final float FIRST_LEVEL_X = 98;
+    private static final float FIRST_LEVEL_Y = 457;
+
     private static Path data;
 
     public static void main(String[] arguments) throws Exception {
         System.load(arguments[0]);
-        data = Path.of(arguments[2]);
+        System.load(arguments[1]);
+        data = Path.of(arguments[3]);
         check(GameRenderer.nativeContextAttributes()[5] == 8, "the game asks for a stencil buffer");
-        check(GameRenderer.nativeStart(arguments[1], arguments[2], 1080, 1920), "the library starts");
+        check(GameRenderer.nativeStart(arguments[2], arguments[3], WIDTH, HEIGHT), "the library starts");
         check(takeIds().equals(List.of(304, 305, 310)), "the launch asks for the settings");
 
         MainActivity.nativeCallback(310, "[]", 1);
@@ -26,7 +38,9 @@ public final class BridgeTest {
         aPictureIsKept();
         nullsAreEmpty();
         anExceptionInJavaDoesNotStopTheGame();
-        theGameRuns();
+        theGameRunsUnseen();
+        theGameDrawsOnceItHasASurface();
+        aTouchReachesTheMap();
     }
 
     private static void textsCrossUnharmed() throws Exception {
@@ -85,13 +99,43 @@ public final class BridgeTest {
         GameRenderer.nativeResume();
     }
 
-    private static void theGameRuns() {
+    private static void theGameRunsUnseen() {
         MainActivity.nativeCallback(305, "[]", 1);
         for (int frame = 0; frame < 15; frame++) {
             GameRenderer.nativeDrawFrame(1f / 30);
-            GameRenderer.nativeTouch(frame % 4, 540, 960);
+            GameRenderer.nativeTouch(frame % 4, WIDTH / 2, HEIGHT / 2);
         }
         check(takeIds().containsAll(List.of(275, 279, 307, 308, 289)), "the start screen comes on stage");
+    }
+
+    private static void theGameDrawsOnceItHasASurface() {
+        check(TestSurface.open(WIDTH, HEIGHT, GameRenderer.nativeContextAttributes()[5]), "a surface opens");
+        GameRenderer.nativeSurfaceChanged(WIDTH, HEIGHT);
+        runFor(0.1f);
+        List<Integer> startScreen = middleColumn();
+        check(Set.copyOf(startScreen).size() > MANY_COLORS, "the start screen's picture is drawn");
+
+        runFor(6);
+        check(take().contains(new Request(282, "", 1002)), "the map follows");
+        List<Integer> map = middleColumn();
+        check(Set.copyOf(map).size() > MANY_COLORS && !map.equals(startScreen), "the map is drawn");
+    }
+
+    private static void aTouchReachesTheMap() {
+        for (int action : new int[] {0, 1}) {
+            GameRenderer.nativeTouch(action, FIRST_LEVEL_X, FIRST_LEVEL_Y);
+            runFor(0.2f);
+        }
+        check(takeIds().contains(256), "a tap on the first level asks for it");
+    }
+
+    private static List<Integer> middleColumn() {
+        return IntStream.range(0, HEIGHT).mapToObj(y -> TestSurface.colorAt(WIDTH / 2, y)).toList();
+    }
+
+    private static void runFor(float seconds) {
+        for (int frame = 0; frame < seconds * 30; frame++)
+            GameRenderer.nativeDrawFrame(1f / 30);
     }
 
     private static List<Request> take() {

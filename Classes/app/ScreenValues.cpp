@@ -46,6 +46,8 @@ void AppShell::setScreenValues() {
     SC_WIDTH_HALF = SC_WIDTH / 2;
     SC_HEIGHT_HALF = SC_HEIGHT / 2;
     Director::instance().setDesignSize({SC_WIDTH, SC_HEIGHT});
+    // The host's banner lies in a band under every screen.
+    Director::instance().setBottomInset(SC_ADHEIGHT);
 
     const bool isTall = SC_RATIO >= LEAST_TALL_RATIO;
     const BoardScale& board = isTall ? TALL_SCREEN_BOARD : SHORT_SCREEN_BOARD;

@@ -14,7 +14,6 @@ namespace {
 constexpr int Z_ACTION_BAR = 20;
 constexpr int Z_POPUPS = 30;
 constexpr int Z_INDICATOR = 40;
-constexpr int Z_BANNER_BAND = 100;
 
 constexpr int SOCIAL_LOGIN_COINS = 35;
 
@@ -42,10 +41,6 @@ CBaseLayer::CBaseLayer()
 
 void CBaseLayer::onEnter() {
     Scene::onEnter();
-    // The host's banner lies in a band under the screen.
-    addChild(make<LayerColor>(BLACK, OPAQUE, Size{SC_WIDTH, SC_ADHEIGHT}), Z_BANNER_BAND)
-        ->setPosition({0, -SC_ADHEIGHT});
-    setPosition({0, SC_ADHEIGHT});
     playScreenMusic();
     schedule(&CBaseLayer::onOneSecTimer, 1.0f);
 }

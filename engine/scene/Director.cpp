@@ -21,11 +21,11 @@ Director::Director() : overlayRoot(make<Node>()) {
 Director::~Director() = default;
 
 Rect Director::viewport() const {
-    const float scale = std::min(frameSize.width / designSize.width, frameSize.height / designSize.height);
+    const Size room{frameSize.width, std::max(frameSize.height - bottomInset, 1.0f)};
+    const float scale = std::min(room.width / designSize.width, room.height / designSize.height);
     const Size shown{std::round(designSize.width * scale), std::round(designSize.height * scale)};
-    return {
-        {std::floor((frameSize.width - shown.width) / 2), std::floor((frameSize.height - shown.height) / 2)},
-        shown};
+    const Vec2 bars{std::floor((room.width - shown.width) / 2), std::floor((room.height - shown.height) / 2)};
+    return {bars + Vec2(0, bottomInset), shown};
 }
 
 Vec2 Director::toDesignPoint(Vec2 pixel) const {

@@ -23,6 +23,8 @@ public:
     /// The size of the game's space, all of which is shown, with black bars where the surface is left over.
     Size getDesignSize() const { return designSize; }
     void setDesignSize(Size points) { designSize = points; }
+    /// Keeps the game out of that many pixels at the bottom of the surface, which stay black.
+    void setBottomInset(float pixels) { bottomInset = pixels; }
     /// From pixels counted from the surface's top left to design points.
     Vec2 toDesignPoint(Vec2 pixel) const;
 
@@ -95,6 +97,7 @@ private:
 
     Size frameSize{768, 1024};
     Size designSize{768, 1024};
+    float bottomInset = 0;
     float frameInterval = 1.0f / 30;
     bool animating = true;
 

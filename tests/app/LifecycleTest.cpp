@@ -138,6 +138,8 @@ TEST_F(Lifecycle, ScreenMetricsFollowTheFrameAndTheBanner) {
         app.setScreenValues();
         EXPECT_NEAR(SC_HEIGHT, expected.height, 0.01);
         EXPECT_EQ(Director::instance().getDesignSize().height, SC_HEIGHT);
+        EXPECT_NEAR(Director::instance().toDesignPoint({0, 0}).y, SC_HEIGHT, 0.01);
+        EXPECT_NEAR(Director::instance().toDesignPoint({0, expected.frame.height - SC_ADHEIGHT}).y, 0, 0.01);
         EXPECT_EQ(BUBBLE_SIZE, expected.bubbleSize);
         EXPECT_NEAR(BUBBLE_SPEED, expected.speed, 0.01);
         EXPECT_EQ(SC_DLG_SCALE, expected.dialogScale);

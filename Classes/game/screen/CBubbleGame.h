@@ -287,6 +287,8 @@ private:
     engine::Node* queueLayer = nullptr;
     CCharacter* character = nullptr;
     engine::Sprite* leg = nullptr;
+    /// Where the leg rests.
+    engine::Vec2 legPos;
     engine::Sprite* fireworksBack = nullptr;
     Widget* hudPanel = nullptr;
     engine::Label* remainLabel = nullptr;

@@ -13,8 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 holeCoverPos{holePos.x - 22, 0};
-constexpr Vec2 legPos{holeCoverPos.x - 21, 15};
 /// In the root layer: between the background and the play, and above the popups.
 constexpr int SIDE_WALL_Z = 15;
 constexpr int FREE_CHEST_Z = 100;
@@ -44,7 +42,9 @@ void CBubbleGame::buildLauncher() {
 
     shooterLayer = actionBarLayer->addChild(make<Layer>(), SHOOTER_Z);
     queueLayer = shooterLayer->addChild(make<Layer>(), QUEUE_Z);
-    addPicture(*shooterLayer, WORLDIMG("hole_cover.png"), {1, 0}, holeCoverPos, HOLE_COVER_Z);
+    const Sprite* holeCover =
+        addPicture(*shooterLayer, WORLDIMG("hole_cover.png"), {1, 0}, {holePos.x - 22, 0}, HOLE_COVER_Z);
+    legPos = {holeCover->getPosition().x - 21, 15};
     leg = addPicture(*shooterLayer, "Image/game/leg.png", {1, 0.5f}, legPos, LEG_Z);
 }
 

@@ -21,10 +21,6 @@ constexpr Goal HUT_GOAL_CYCLE[] = {Goal::ClearBoard, Goal::ClearBoard, Goal::Sav
                                    Goal::FreeAnimals};
 
 constexpr int LEVELS_PER_HUT = HUT.count / 3;
-constexpr int FEWEST_GROUPS = 17;
-constexpr int MOST_GROUPS = 27;
-constexpr int MOST_GROUPS_OF_A_WHEEL = 17;
-constexpr int MOST_GROUPS_WITH_A_CANOPY = 21;
 /// For this many levels after its debut, a kind turns up more often than the others.
 constexpr int NOVELTY_LEVELS = 12;
 
@@ -67,11 +63,11 @@ std::vector<BubbleColor> colorsOf(Theme theme, Stream& stream) {
     using enum BubbleColor;
     switch (theme) {
     case Theme::Halloween:
-        return {Orange, Purple, Green, Yellow, Red};
+        return {Orange, Purple, Green, Yellow, Red, Blue};
     case Theme::Christmas:
-        return {Green, Red, Yellow, Blue, Purple};
+        return {Green, Red, Yellow, Blue, Purple, Orange};
     case Theme::Valentine:
-        return {Red, Purple, Yellow, Blue, Orange};
+        return {Red, Purple, Yellow, Blue, Orange, Green};
     default:
         std::vector<BubbleColor> colors(PLAY_COLORS.begin(), PLAY_COLORS.end());
         stream.shuffle(colors);
@@ -79,13 +75,19 @@ std::vector<BubbleColor> colorsOf(Theme theme, Stream& stream) {
     }
 }
 
-int groupsOf(int stage, const Plan& plan) {
-    constexpr int GROUPS_OF_A_FIGURE = 6;
-    const int groups = FEWEST_GROUPS + (MOST_GROUPS - FEWEST_GROUPS) * stage / REGULAR.count;
-    if (hasBee(plan.goal))
-        return std::min(groups,
-                        plan.goal == Goal::SaveBee ? MOST_GROUPS_OF_A_WHEEL : MOST_GROUPS_WITH_A_CANOPY);
-    return plan.figure ? groups - GROUPS_OF_A_FIGURE : groups;
+/// Rises over the stages. A wheel is soon undone however large it is.
+int popsOf(int stage, Goal goal) {
+    const auto rising = [stage](int first, int last) { return first + (last - first) * stage / REGULAR.count; };
+    if (goal == Goal::SaveBee)
+        return rising(7, 9);
+    return hasBee(goal) ? rising(12, 15) : rising(13, 20);
+}
+
+int colorCountOf(int stage, Goal goal, Stream& stream) {
+    constexpr int FIRST_STAGE_OF_SIX = 250;
+    if (stage >= FIRST_STAGE_OF_SIX && !hasBee(goal) && stream.chance(15))
+        return 6;
+    return stream.chance(std::min(stage / 2, 75)) ? 5 : 4;
 }
 
 bool suits(BubbleType type, Goal goal) {
@@ -153,10 +155,10 @@ Plan planLevel(int levelId, Stream& stream) {
     plan.goal = goalOf(levelId);
     plan.theme = themeOf(levelId);
     plan.palette.colors = colorsOf(plan.theme, stream);
-    plan.palette.colors.resize(stream.chance(std::min(stage / 4, 60)) ? 5 : 4);
+    plan.palette.colors.resize(colorCountOf(stage, plan.goal, stream));
     if (!hasBee(plan.goal) && stream.chance(plan.theme == Theme::None ? 25 : 70))
         plan.figure = levelId;
-    plan.groups = groupsOf(stage, plan) + stream.between(-2, 3);
+    plan.pops = popsOf(stage, plan.goal) + stream.between(-1, 1);
     plan.kinds = chooseKinds(stage, plan.goal, stream);
     plan.bonuses = chooseBonuses(levelId, stream);
     return plan;

@@ -41,8 +41,8 @@ struct Plan {
     Palette palette;
     /// Which figure hangs at the bottom, if any: figures of the theme are counted round and round.
     std::optional<int> figure;
-    /// About how many colour groups the board is to have, the figure aside. This sets the length of a play.
-    int groups = 0;
+    /// The length of a play, as countPops measures it.
+    int pops = 0;
     /// The special kinds to use.
     std::vector<BubbleType> kinds;
     /// Each goes on one bubble.

@@ -4,6 +4,7 @@
 #include "levelformat/LevelText.h"
 #include "services/LevelCatalogue.h"
 #include "state/LevelTables.h"
+#include "tools/levels/design/Effort.h"
 #include "tools/levels/design/Generator.h"
 #include "tools/levels/design/Plan.h"
 #include "tools/levels/design/Review.h"
@@ -83,7 +84,8 @@ TEST(Content, ABossAsksForNoMoreThanItsBoardHolds) {
         EXPECT_FALSE(level.targets.empty()) << id;
         for (const Target& target : level.targets) {
             const auto counts = [&](const Piece& piece) {
-                return piece.type == target.type && (target.color == BubbleColor::Any || piece.color == target.color);
+                return piece.type == target.type &&
+                       (target.color == BubbleColor::Any || piece.color == target.color);
             };
             EXPECT_GE(std::ranges::count_if(piecesOf(id), counts), target.needed) << id;
         }
@@ -95,6 +97,22 @@ TEST(Generator, DraftsAgainWhenALookIsTaken) {
     EXPECT_EQ(generateLevel(300), first);
     const std::string look = fingerprint(Sketch(first));
     EXPECT_NE(fingerprint(Sketch(generateLevel(300, {look}))), look);
+}
+
+// The calibration holds for these very boards. If they change on purpose, calibrate again and renew the sum.
+TEST(Generator, GivesTheSameBoardsOnEveryMachine) {
+    std::uint32_t sum = 0;
+    for (int id : {30, 100, 301, 302, 594, 2100, 3150, 5001, 6003, 7004}) {
+        for (std::uint8_t byte : encodeLevel(generateLevel(id)))
+            sum = 31 * sum + byte;
+    }
+    EXPECT_EQ(sum, 1158335700u);
+}
+
+TEST(Effort, CountsAShortCutOnlyWhereItCanBeReached) {
+    const auto pops = [](const char* text) { return countPops(Sketch(parseLevelText(text))); };
+    EXPECT_EQ(pops("r r\ng g\nb b"), 1);
+    EXPECT_EQ(pops("r r r r r r r r r r r\ng g g g g g g g g g\nb b b b b b b b b b b"), 3);
 }
 
 TEST(Review, NamesWhatIsWrongWithABoard) {

@@ -4,20 +4,27 @@
 #include "framework/DialogParts.h"
 #include "state/ScreenMetrics.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
 
-/// How the amount makes room for a unit, and where the unit goes from there.
-struct UnitPlacement {
-    float amountShift;
-    float amountScale;
-    Vec2 unitOffset;
-    float unitScale;
-};
+/// The room beside the prize's picture.
+constexpr float AMOUNT_ROOM = 190;
+constexpr float UNIT_GAP = 4;
 
-constexpr UnitPlacement LETTER_UNIT{-25, 1.5f, {60, 7}, 2};
-constexpr UnitPlacement LONG_UNIT{-65, 1, {75, 7}, 1.3f};
+/// Sets the unit after the amount, with both centred where the amount stands and shrunk to fit the room.
+void placeAmountAndUnit(Label& amount, Label& unit) {
+    const float amountWidth = amount.getContentSize().width;
+    const float width = amountWidth + UNIT_GAP + unit.getContentSize().width;
+    const float scale = std::min(amount.getScale(), AMOUNT_ROOM / width);
+    const Vec2 left = amount.getPosition() - Vec2{width * scale / 2, 0};
+    amount.setPosition(left + Vec2{amountWidth * scale / 2, 0});
+    unit.setPosition(left + Vec2{(width - unit.getContentSize().width / 2) * scale, 0});
+    amount.setScale(scale);
+    unit.setScale(scale);
+}
 
 } // namespace
 
@@ -51,16 +58,7 @@ Ref<Widget> makePrizePopup(const PrizeShown& prize) {
     centerPanel(*popup, "imageBG");
     setImage(*popup, "imgPrize", prize.picture);
     popup->seek("imgRays")->runAction(forever(rotateBy(12, 360)));
-    Label* amount = setLabelNumber(*popup, "lblAmount", prize.amount);
-    if (prize.unit.empty())
-        return popup;
-
-    const UnitPlacement& placement = prize.unit.size() == 1 ? LETTER_UNIT : LONG_UNIT;
-    const Vec2 middle = amount->getPosition();
-    amount->setPositionX(middle.x + placement.amountShift);
-    amount->setScale(placement.amountScale);
-    Label* unit = setLabelText(*popup, "lblUnit", prize.unit);
-    unit->setPosition(middle + placement.unitOffset);
-    unit->setScale(placement.unitScale);
+    placeAmountAndUnit(*setLabelNumber(*popup, "lblAmount", prize.amount),
+                       *setLabelText(*popup, "lblUnit", prize.unit));
     return popup;
 }

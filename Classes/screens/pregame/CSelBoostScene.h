@@ -46,6 +46,7 @@ private:
     void onBack();
     void gotoHomeAfterDelay();
     void onMushroomHut();
+    void onQuest() { showQuestDlg(); }
     /// Shows which character is selected.
     void refreshBoostInfo();
 
@@ -82,6 +83,8 @@ private:
     static void unloadCharacterSheets();
     void initCharacterUI();
     void addCharacterCell(int chara);
+    /// A tap on a character or on its lock.
+    void onCharacterTap(int chara) { showUnlockCharacterDlg(chara); }
     void refreshCharacterScrollView();
     void refreshNextCharacter();
     void scrollStripBy(int pages);
@@ -108,6 +111,7 @@ private:
     void refreshChampions();
     void refreshFriendsBar();
     void refreshChallenge();
+    void onFBConnect() { showFBFreeGiftDlg(); }
     void showFBFreeGiftDlg();
 
     Widget* mainDlg = nullptr;

@@ -73,7 +73,7 @@ Ref<Node> CSelBoostScene::tableCellAtIndex(TableView& table, int index) {
 }
 
 void CSelBoostScene::createFriendTableView() {
-    friendsBar->seek("btnLogin")->onClick([this] { showFBFreeGiftDlg(); });
+    friendsBar->seek("btnLogin")->onClick([this] { onFBConnect(); });
     friendsBar->seek<TableView>("tableFriends")->setDataSource(this);
     refreshFriendsBar();
 }
@@ -91,7 +91,7 @@ void CSelBoostScene::onChallenge() {
     dialog->seek("levelTitle")->setVisible(!isHut);
     dialog->seek("lblHutTitle")->setVisible(isHut);
 
-    dialog->seek("btnConnect")->onClick([this] { showFBFreeGiftDlg(); });
+    dialog->seek("btnConnect")->onClick([this] { onFBConnect(); });
     dialog->seek<TableView>("tableRanking")->setDataSource(this);
     refreshChallenge();
     showPopup(dialog, dialog->seek("btnClose"), Popup::Plain);

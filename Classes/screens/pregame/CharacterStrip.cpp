@@ -72,7 +72,7 @@ void CSelBoostScene::addCharacterCell(int chara) {
     for (const char* buttonName : {"btnChara", "btnLock"}) {
         Widget* button = cell->seek(buttonName);
         button->setName(buttonName + std::to_string(chara));
-        button->onClick([this, chara] { showUnlockCharacterDlg(chara); });
+        button->onClick([this, chara] { onCharacterTap(chara); });
     }
     setLabelText(*cell, "lblTier", tierTextOf(info));
     setLabelText(*cell, "lblBubbles", engine::format("+%d", info.extraBubbles));

@@ -89,7 +89,7 @@ void CSelBoostScene::createButtons() {
     Widget* back = buttons->seek("btnBack");
     back->setPositionY(std::min(back->getPosition().y, belowBar));
     back->onClick([this] { onBack(); });
-    buttons->seek("button_quest")->onClick([this] { showQuestDlg(); });
+    buttons->seek("button_quest")->onClick([this] { onQuest(); });
     refreshQuestsNotif();
     createHutButton(*buttons->seek("btnMushroomMap"));
 

@@ -111,7 +111,7 @@ Value countColors(const CBubbleLayer& layer) {
         ++counts[bubble->color];
     Value::List byColor = {counts[BubbleColor::None]};
     for (const BubbleColor color : PLAY_COLORS)
-        byColor.push_back(counts[color]);
+        byColor.emplace_back(counts[color]);
     return byColor;
 }
 

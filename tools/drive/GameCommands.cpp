@@ -1,5 +1,6 @@
 #include "tools/drive/GameCommands.h"
 
+#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "game/screen/CBubbleGame.h"
 #include "game/screen/GameTags.h"
@@ -7,6 +8,7 @@
 #include "state/GameState.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Inspector.h"
+#include "tools/drive/autoplay/Autoplayer.h"
 
 using namespace engine;
 
@@ -52,9 +54,11 @@ public:
             AppShell::app->getLevelInfo(-1, false);
         } else if (event == SceneEvent::LevelShots) {
             gameState().setLevelAI(value);
-            changeScreen(ScreenId::Game, 0);
+            hasLevel = true;
         }
     }
+
+    bool hasLevel = false;
 };
 
 /// Taps the button of a tutorial or of the boss's targets, if that is the top popup.
@@ -71,16 +75,10 @@ void answerIntroduction(Session& session, const CBubbleGame& game) {
 }
 
 Value level(Session& session, Arguments& arguments) {
-    const int id = arguments.integer();
-    session.settle();
-    Director::instance().replaceScene(sceneHolding(make<LevelLoader>()));
-    session.settle();
-    if (!gameState().isGameDataLoaded)
-        gameState().loadGameDataViaNet();
-    requestLevel(session.app(), id);
-    if (!session.runUntil([] { return dynamic_cast<CBubbleGame*>(runningScreen()) != nullptr; }))
-        throw CommandError("the level did not arrive");
-    waitUntilReady(session);
+    fetchLevel(session, arguments.integer());
+    if (!arguments.isEmpty())
+        seedRandom(arguments.integer());
+    enterLevel(session);
     return {};
 }
 
@@ -171,7 +169,30 @@ Value ready(Session& session, Arguments&) {
     return {};
 }
 
+Value playToEnd(Session& session, Arguments&) {
+    const PlayResult result = autoplay(session);
+    return Value::object({{"won", result.won}, {"shotsUsed", result.shotsUsed}});
+}
+
 } // namespace
+
+void fetchLevel(Session& session, int id) {
+    const auto loader = make<LevelLoader>();
+    session.settle();
+    Director::instance().replaceScene(sceneHolding(loader));
+    session.settle();
+    if (!gameState().isGameDataLoaded)
+        gameState().loadGameDataViaNet();
+    requestLevel(session.app(), id);
+    if (!session.runUntil([&loader] { return loader->hasLevel; }))
+        throw CommandError("the level did not arrive");
+}
+
+void enterLevel(Session& session) {
+    Director::instance().replaceScene(CBubbleGame::scene());
+    session.settle();
+    waitUntilReady(session);
+}
 
 CBubbleGame& runningGame() {
     auto* game = dynamic_cast<CBubbleGame*>(runningScreen());
@@ -205,5 +226,5 @@ void shootAt(Session& session, double degrees) {
 }
 
 void addGameCommands(CommandTable& table) {
-    table.insert({{"level", level}, {"board", board}, {"load", load}, {"shoot", shoot}, {"ready", ready}});
+    table.insert({{"level", level}, {"board", board}, {"load", load}, {"shoot", shoot}, {"ready", ready}, {"autoplay", playToEnd}});
 }

@@ -35,6 +35,7 @@ public:
     bool isPlaying() const { return gameState == BoardState::Playing; }
     /// Every bubble on the board, in load order, landed shots last.
     const std::vector<engine::Ref<CBubble>>& getBubbles() const { return bubbles; }
+    const Grid& getGrid() const { return grid; }
     CBubble* getBubbleByIndex(int cell) const;
     CBubble* getBubbleByPos(int row, int column) const;
     bool isThisColorInBoard(BubbleColor shade) const;

@@ -19,6 +19,7 @@ public:
 
     CBubbleLayer& getBoard() const { return *bubbleLayer; }
     int getScore() const { return static_cast<int>(score); }
+    bool isWon() const { return isGameWon; }
     /// The launcher, on the screen.
     engine::Vec2 getStartPos() const { return startPos; }
     /// The bubbles that wait behind the launcher's, the nearest first.

@@ -1,6 +1,7 @@
 #include "game/screen/CBubbleGame.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Random.h"
 #include "framework/DialogParts.h"
 #include "game/screen/GameLook.h"
 #include "state/GameState.h"
@@ -60,11 +61,11 @@ Ref<Sprite> bonusPicture(Bonus item) {
 void CBubbleGame::showGameMessage() {
     const bool hitMow = std::exchange(bubbleLayer->mowHit, false);
     const std::optional<Rect> popped = std::exchange(bubbleLayer->popBounds, std::nullopt);
-    if (hitMow || !popped || DROPPED_BUBBLES <= ORDINARY_SHOT || getRandRange(0, 100) >= PRAISE_CHANCE)
+    if (hitMow || !popped || DROPPED_BUBBLES <= ORDINARY_SHOT || effectsRandom().between(0, 100) >= PRAISE_CHANCE)
         return;
 
     const int messageCount = static_cast<int>(GAME_ANIM_MSG_POP.size());
-    const int drawn = getRandRange(0, messageCount - 1);
+    const int drawn = effectsRandom().between(0, messageCount - 1);
     lastShownMessageIndex = drawn == lastShownMessageIndex ? (drawn + 1) % messageCount : drawn;
 
     Vec2 place = popped->center();
@@ -119,7 +120,7 @@ void CBubbleGame::animeSavedFriendOrBee(Node& creature, int points) {
 void CBubbleGame::animSaveBonusItem(Bonus item, Vec2 point, float wait) {
     Sprite* picture = shooterLayer->addChild(bonusPicture(item), FLYING_Z);
     picture->setPosition(point);
-    const Vec2 belowScreen = besideLauncher(startPos, getRandRange(2, 8)) - Vec2(0, 200);
+    const Vec2 belowScreen = besideLauncher(startPos, effectsRandom().between(2, 8)) - Vec2(0, 200);
     picture->runAction(sequence(delay(wait), leap(point, belowScreen), removeSelf()));
 }
 

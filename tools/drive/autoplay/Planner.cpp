@@ -1,0 +1,88 @@
+#include "tools/drive/autoplay/Planner.h"
+
+#include "game/board/CBubbleLayer.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr int FLATTEST_DEGREES = 19;
+/// Nobody foresees a longer flight.
+constexpr int MAX_SEGMENTS = 4;
+constexpr float BOUNCE_COST = 0.05f;
+/// For an opening one degree wide; less for wider ones.
+constexpr float NARROWNESS_COST = 0.3f;
+
+/// Neighbouring aims that all bring a shot to one place.
+struct Opening {
+    Vec2 place;
+    int firstDegree = 0;
+    int width = 0;
+    int segments = 0;
+
+    int middle() const { return firstDegree + width / 2; }
+    float cost() const {
+        return BOUNCE_COST * static_cast<float>(segments) + NARROWNESS_COST / static_cast<float>(width);
+    }
+};
+
+/// Nothing when the shot leaves the screen or bounces too often.
+std::optional<Flight> foresee(const Sight& sight, int degrees) {
+    Flight flight(sight.launcher, toRadians(static_cast<float>(degrees)));
+    while (flight.goesOn() && flight.segments < MAX_SEGMENTS && flight.point.y <= sight.top)
+        flight = getNextPoint(sight.field, flight);
+    return flight.lands() && flight.point.y <= sight.top ? std::optional(flight) : std::nullopt;
+}
+
+/// The easiest opening to each place that a shot can reach.
+std::vector<Opening> findOpenings(const CBubbleLayer& board, const Sight& sight) {
+    std::vector<Opening> all;
+    for (int degrees = FLATTEST_DEGREES; degrees <= 180 - FLATTEST_DEGREES; ++degrees) {
+        const std::optional<Flight> flight = foresee(sight, degrees);
+        if (!flight)
+            continue;
+        const Vec2 place = board.findLanding(flight->point).position;
+        if (all.empty() || all.back().place != place || all.back().firstDegree + all.back().width != degrees)
+            all.push_back({place, degrees, 0, flight->segments});
+        ++all.back().width;
+    }
+
+    std::ranges::stable_sort(all, {}, &Opening::cost);
+    std::vector<Opening> easiest;
+    for (const Opening& opening : all) {
+        if (std::ranges::find(easiest, opening.place, &Opening::place) == easiest.end())
+            easiest.push_back(opening);
+    }
+    return easiest;
+}
+
+std::vector<int> findTouched(const Sight& sight, Vec2 place) {
+    std::vector<int> touched;
+    for (int index = 0; index < std::ssize(sight.bubbles); ++index) {
+        if (sight.field.grid.areAdjacent(place, sight.bubbles[index].position))
+            touched.push_back(index);
+    }
+    return touched;
+}
+
+} // namespace
+
+Plan planShot(const CBubbleLayer& board, BubbleColor loaded, BubbleColor waiting) {
+    const Sight sight(board);
+    std::optional<Plan> best;
+    for (const Opening& opening : findOpenings(board, sight)) {
+        const std::vector<int> touched = findTouched(sight, opening.place);
+        const auto consider = [&](BubbleColor color) {
+            Verdict verdict = judgeShot(sight, touched, color);
+            verdict.value -= opening.cost();
+            if (!best || verdict.value > best->verdict.value)
+                best = Plan{static_cast<double>(opening.middle()), color != loaded, verdict};
+        };
+        consider(loaded);
+        if (isPlayColor(waiting) && waiting != loaded)
+            consider(waiting);
+    }
+    return best.value_or(Plan{});
+}

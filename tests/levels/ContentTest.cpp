@@ -106,7 +106,7 @@ TEST(Generator, GivesTheSameBoardsOnEveryMachine) {
         for (std::uint8_t byte : encodeLevel(generateLevel(id)))
             sum = 31 * sum + byte;
     }
-    EXPECT_EQ(sum, 1158335700u);
+    EXPECT_EQ(sum, 3769455828u);
 }
 
 TEST(Effort, CountsAShortCutOnlyWhereItCanBeReached) {

@@ -13,6 +13,7 @@ constexpr int ROWS_PER_HELPING = 7;
 constexpr int ROWS_PER_MOW = 5;
 constexpr int ENOUGH_MOWS = 3;
 constexpr int LARGEST_FROZEN_GROUP = 8;
+constexpr int LARGEST_ZOMBIE_GROUP = 3;
 constexpr int EXTRA_SHOTS = 3;
 
 class Furnisher {
@@ -30,16 +31,17 @@ public:
     /// One near the ceiling, so that the whole board has to be played, and more on the way there.
     bool addMows() {
         int mowCount = 0;
-const int lastRow = hub ? 2 : hangingRows - 3;
+        const int lastRow = hub ? 2 : hangingRows - 3;
         for (int row = 2; row <= lastRow && mowCount < ENOUGH_MOWS; row += ROWS_PER_MOW) {
             const auto centre = choose([&](Spot spot) {
-                const bool fitsBesideTwin = spot.x == 0 || (spot.x >= 4 && spot.x <= 7);
+                // A lone mow above a wheel could fall to the first shot.
+                const bool fitsBesideTwin = (spot.x == 0 && !hub) || (spot.x >= 4 && spot.x <= 7);
                 return spot.row >= row - 1 && spot.row <= row && fitsBesideTwin && plainNeighbors(spot) >= 4;
             });
             if (!centre)
                 continue;
             mowCount += centre->x == 0 ? 1 : 2;
-for (Spot spot : {*centre, centre->mirrored()}) {
+            for (Spot spot : {*centre, centre->mirrored()}) {
                 sketch.put(spot, {BubbleType::Mow, sketch.at(spot).color});
                 for (Spot part : neighborsOf(spot))
                     sketch.put(part, {BubbleType::Mow});
@@ -107,6 +109,10 @@ private:
         case BubbleType::Candy:
         case BubbleType::Dynamite:
             return changeOne(type, [this](Spot spot) { return plainNeighbors(spot) >= 4; });
+        case BubbleType::Zombie: // Its group has to be dropped rather than popped.
+            return changeOne(type, [this](Spot spot) {
+                return isOnUnderside(spot) && isInSpareGroup(spot, LARGEST_ZOMBIE_GROUP);
+            });
         default:
             return changeOne(type, [this](Spot spot) { return isOnUnderside(spot); });
         }
@@ -125,10 +131,7 @@ private:
 
     void changeGroup(BubbleType type) {
         const auto spot = choose([this](Spot at) {
-            const std::set<Spot> group = sketch.groupAt(at);
-            return group.size() >= 2 && group.size() <= LARGEST_FROZEN_GROUP &&
-                   std::all_of(group.begin(), group.end(),
-                               [this](Spot s) { return isPlain(s) && isSpare(s); });
+            return sketch.groupAt(at).size() >= 2 && isInSpareGroup(at, LARGEST_FROZEN_GROUP);
         });
         if (!spot)
             return;
@@ -176,6 +179,12 @@ private:
 
     /// Far enough from the ceiling and the bee for something that has to be dropped.
     bool isSpare(Spot spot) const { return spot.row >= 2 && (!hub || stepsBetween(spot, *hub) >= 2); }
+
+    bool isInSpareGroup(Spot spot, int largest) const {
+        const std::set<Spot> group = sketch.groupAt(spot);
+        return std::ssize(group) <= largest &&
+               std::ranges::all_of(group, [this](Spot member) { return isPlain(member) && isSpare(member); });
+    }
 
     bool isOnUnderside(Spot spot) const {
         return !sketch.has(spot + STEPS[1]) || !sketch.has(spot + STEPS[2]);

@@ -7,7 +7,11 @@ SOURCES = $(shell find benchmarks Classes engine levelformat proj.* services tes
 # $(call build,PRESET,FOLDER,TARGETS)
 build = { test -f $(2)/build.ninja || cmake --preset $(1); } && cmake --build $(2) --parallel $(JOBS) --target $(3)
 
-.PHONY: all run test test-sanitized bench format check-format tidy packages clean
+# $(call fuzz,NAME,OPTIONS)
+FUZZ_SECONDS ?= 600
+fuzz = cd build/fuzz && mkdir -p corpus/$(1) && ./$(1)Fuzz corpus/$(1) -max_total_time=$(FUZZ_SECONDS) $(2)
+
+.PHONY: all run test test-sanitized soak fuzz bench format check-format tidy packages clean
 .NOTPARALLEL:
 
 all: packages
@@ -24,6 +28,17 @@ test: packages
 test-sanitized: packages
 	@$(call build,sanitize,build/sanitize,all)
 	$(CTEST) --test-dir build/sanitize
+
+soak: packages
+	@$(call build,sanitize,build/sanitize,assets drive)
+	tests/soak build/sanitize/drive --jobs $(JOBS)
+
+fuzz: packages
+	@tools/install-packages clang libclang-rt-dev
+	@$(call build,fuzz,build/fuzz,assets SaveFileFuzz LevelBytesFuzz HostAnswersFuzz)
+	$(call fuzz,SaveFile,-len_control=0 -max_len=256)
+	$(call fuzz,LevelBytes)
+	$(call fuzz,HostAnswers,-dict=$(CURDIR)/tests/fuzz/HostAnswers.dict)
 
 bench: packages
 	@$(call build,release,build,assets benchmarks)

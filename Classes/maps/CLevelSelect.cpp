@@ -207,5 +207,7 @@ void CLevelSelect::onProcEvent(SceneEvent event, int value, const std::string& t
 
 void CLevelSelect::purchaseSuccessed(const std::string& productId) {
     MapScreen::purchaseSuccessed(productId);
-    updateVipUI();
+    // The store may answer while this screen is still fading in, before it is laid out.
+    if (guiPane)
+        updateVipUI();
 }

@@ -38,6 +38,13 @@ Size sizeThatFits() {
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded to the end. Once unloaded, whatever its globals held would count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 Window::Window(const char* title, std::optional<Size> size) {
     // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still overrides
     // this.

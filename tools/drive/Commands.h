@@ -16,6 +16,7 @@ void addScreenCommands(CommandTable& table);
 void addDialogCommands(CommandTable& table);
 void addSaveCommands(CommandTable& table);
 void addGameCommands(CommandTable& table);
+void addMonkeyCommands(CommandTable& table);
 
 /// The answer of `look`, without the requests.
 Value describeScreen();

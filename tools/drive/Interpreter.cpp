@@ -8,6 +8,7 @@ Interpreter::Interpreter(Session& driven) : session(driven) {
     addDialogCommands(commands);
     addSaveCommands(commands);
     addGameCommands(commands);
+    addMonkeyCommands(commands);
 }
 
 Value Interpreter::execute(std::string_view line) {

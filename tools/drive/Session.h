@@ -47,6 +47,7 @@ public:
     /// A touch that comes down and is lifted in one place, and the frames in which its button acts.
     void tapAt(engine::Vec2 point);
 
+    std::uint64_t seed() const { return options.seed; }
     AppShell& app() { return shell; }
     OfflineHost& host() { return offlineHost; }
     Value::List takeRequests() { return std::exchange(requests, {}); }

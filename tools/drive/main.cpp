@@ -32,8 +32,9 @@ std::pair<int, CatalogueLevel> readLevelOption(const std::string& option) {
     const auto contents = files::read(file);
     if (!contents)
         throw std::runtime_error("cannot read " + file);
+    levelformat::Settings unused;
     if (file.ends_with(".txt"))
-        level.bytes = levelformat::encodeLevel(levelformat::parseLevelText(*contents));
+        level.bytes = levelformat::encodeLevel(levelformat::parseLevelText(*contents, &unused));
     else
         level.bytes.assign(contents->begin(), contents->end());
     return {id, level};

@@ -1,6 +1,7 @@
 #include "game/board/ScoreRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,13 +24,14 @@ constexpr std::array STREAKS_MINUS = {0.2f, 0.4f, 0.8f, 1.6f, 3.0f, 5.0f};
 constexpr int STREAKS_MINUS_COUNT = STREAKS_MINUS.size();
 
 /// A star's score as a multiple of the board's bare points. The multiplier grows with every pop, so the
-/// higher stars ask more of a larger board.
+/// higher stars ask more of a larger board: measured scores grow with the root of its bubble count. Any win
+/// earns the first star, and the third takes what the better half of the autoplayer's wins score.
 struct StarRule {
     float base;
-    float perBubble;
+    float perRootOfCount;
 };
 
-constexpr std::array<StarRule, 3> STAR_RULES = {{{0.8f, 0}, {2.0f, 0.015f}, {3.0f, 0.035f}}};
+constexpr std::array<StarRule, 3> STAR_RULES = {{{0.8f, 0}, {0, 0.55f}, {0, 0.9f}}};
 constexpr int STAR_SCORE_STEP = 100;
 
 } // namespace
@@ -64,10 +66,11 @@ StarScores starScoresFor(std::span<const Piece> pieces) {
         }
     }
 
+    const float rootOfCount = std::sqrt(static_cast<float>(bubbleCount));
     StarScores scores{};
     int previous = 0;
     for (std::size_t star = 0; star < scores.size(); ++star) {
-        const float score = points * (STAR_RULES[star].base + STAR_RULES[star].perBubble * bubbleCount);
+        const float score = points * (STAR_RULES[star].base + STAR_RULES[star].perRootOfCount * rootOfCount);
         const int rounded = static_cast<int>(score / STAR_SCORE_STEP) * STAR_SCORE_STEP;
         scores[star] = std::max(rounded, previous + STAR_SCORE_STEP);
         previous = scores[star];

@@ -27,6 +27,10 @@ public:
     /// A touch on the board would fire now.
     bool isReadyToShoot() const;
 
+    // Resources.cpp
+    /// Loads the animations that every level needs, unless they are loaded already.
+    static void loadSharedArt();
+
     // CBubbleGame.cpp
     void onEnter() override;
     void onExit() override;

@@ -31,6 +31,12 @@ std::vector<std::string> armatureFiles() {
 
 } // namespace
 
+void CBubbleGame::loadSharedArt() {
+    for (const std::string& file : armatureFiles())
+        addArmatureFile(file);
+    CBubble::preloadAnimates();
+}
+
 void CBubbleGame::preload() {
     const std::vector<std::string> avatarSheets = CCharacter::sheetFiles(gameState().curChara);
     loadedSheets = avatarSheets;
@@ -41,9 +47,7 @@ void CBubbleGame::preload() {
         SpriteFrameCache::instance().addSheet(sheet);
     for (const std::string& sheet : avatarSheets)
         SpriteFrameCache::instance().prepareSoon(sheet);
-    for (const std::string& file : armatureFiles())
-        addArmatureFile(file);
-    CBubble::preloadAnimates();
+    loadSharedArt();
     winDialog = loadLayout("Image/windlg.json");
     looseChestDialog = loadLayout("Image/loose_chest_dlg.json");
 }

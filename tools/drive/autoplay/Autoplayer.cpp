@@ -15,6 +15,21 @@ constexpr double PATIENCE_SECONDS = 6;
 /// From the reloading of the launcher until the colour changers have changed.
 constexpr double RECOLOR_SECONDS = 0.3;
 
+/// Notices when the player is getting nowhere, such as by popping only what it has shot itself.
+class Progress {
+public:
+    /// Called before each shot. The number of shots since the board was last at its emptiest.
+    int countIdleShots(const CBubbleLayer& board) {
+        idleShots = board.getBubbles().size() < fewestBubbles ? 0 : idleShots + 1;
+        fewestBubbles = std::min(fewestBubbles, board.getBubbles().size());
+        return idleShots;
+    }
+
+private:
+    std::size_t fewestBubbles = SIZE_MAX;
+    int idleShots = 0;
+};
+
 /// Waits while some bubble on the screen is like that.
 void waitWhileAny(Session& session, const CBubbleLayer& board, bool (*isLikeThat)(const CBubble&)) {
     const float top = screenTopOf(board);
@@ -45,26 +60,26 @@ void waitForGoodMoment(Session& session, const CBubbleLayer& board) {
     waitWhileAny(session, board, [](const CBubble& bubble) { return bubble.laserOn; });
 }
 
-Plan planFor(const CBubbleGame& game) {
+Plan planFor(const CBubbleGame& game, int idleShots) {
     const CBubble& loaded = *game.getCurrentBubble();
     const std::vector<CBubble*> waiting = game.getWaitingBubbles();
     const bool canSwap = !waiting.empty() && loaded.type == BubbleType::Plain;
-    return planShot(game.getBoard(), loaded.color, canSwap ? waiting.front()->color : BubbleColor::None);
+    return planShot(game.getBoard(), loaded.color, canSwap ? waiting.front()->color : BubbleColor::None, idleShots);
 }
 
 /// False when the level was decided before the shot could be fired.
-bool takeShot(Session& session, const CBubbleGame& game) {
+bool takeShot(Session& session, const CBubbleGame& game, int idleShots) {
     const CBubbleLayer& board = game.getBoard();
     waitForGoodMoment(session, board);
     if (!waitUntilReady(session))
         return false;
-    Plan plan = planFor(game);
+    Plan plan = planFor(game, idleShots);
     if (!plan.verdict.pops && holdsAny(board, [](const CBubble& bubble) { return bubble.isBigSpike(); })) {
         waitWhileAny(session, board, [](const CBubble& bubble) { return bubble.isBigSpike(); });
         waitForGoodMoment(session, board);
         if (!waitUntilReady(session))
             return false;
-        plan = planFor(game);
+        plan = planFor(game, idleShots);
     }
     if (plan.swaps) {
         const CBubble& waiting = *game.getWaitingBubbles().front();
@@ -81,7 +96,8 @@ bool takeShot(Session& session, const CBubbleGame& game) {
 PlayResult autoplay(Session& session) {
     const CBubbleGame& game = runningGame();
     PlayResult result;
-    while (waitUntilReady(session) && takeShot(session, game))
+    Progress progress;
+    while (waitUntilReady(session) && takeShot(session, game, progress.countIdleShots(game.getBoard())))
         ++result.shotsUsed;
 
     // The board reports its decision a moment after making it.

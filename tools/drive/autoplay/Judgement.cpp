@@ -17,6 +17,8 @@ constexpr float SET_UP_SHARE = 0.3f;
 /// A miss is one more bubble to clear, and it hides those it touches.
 constexpr float MISS_COST = 1;
 constexpr float HIDING_SHARE = 0.15f;
+constexpr float RECOLORING_WORTH = 6;
+constexpr float IDLE_SHOTS_TO_DESPAIR = 4;
 
 /// Works out which bubbles one shot takes off the board.
 class Forecast {
@@ -112,6 +114,20 @@ private:
     std::vector<int> hits;
 };
 
+/// Shots take the colours of the board, so an awake mow of any other must first be hit to change it.
+bool recolorsMow(const Sight& sight, const std::vector<int>& touched) {
+    const auto isInSupply = [&sight](BubbleColor color) {
+        return std::ranges::any_of(sight.bubbles, [color](const SeenBubble& bubble) {
+            return matchesByColor(bubble.type) && bubble.color == color;
+        });
+    };
+    return std::ranges::any_of(touched, [&](int index) {
+        const std::optional<int> center = sight.bubbles[index].mowCenter;
+        const BubbleColor color = center ? sight.bubbles[*center].color : BubbleColor::None;
+        return isPlayColor(color) && !isInSupply(color);
+    });
+}
+
 float missCost(const Sight& sight, const std::vector<int>& touched, BubbleColor color) {
     float cost = MISS_COST;
     for (const int index : touched) {
@@ -124,12 +140,13 @@ float missCost(const Sight& sight, const std::vector<int>& touched, BubbleColor 
 
 } // namespace
 
-Verdict judgeShot(const Sight& sight, const std::vector<int>& touched, BubbleColor color) {
+Verdict judgeShot(const Sight& sight, const std::vector<int>& touched, BubbleColor color, int idleShots) {
     Forecast forecast(sight);
     forecast.addGroup(touched, color);
     const bool hasPartner = forecast.size() > 0;
     bool pops = forecast.size() + 1 >= MIN_GROUP;
-    float extra = -forecast.zombieCost();
+    const float caution = std::max(1 - static_cast<float>(idleShots) / IDLE_SHOTS_TO_DESPAIR, 0.0f);
+    float extra = -caution * forecast.zombieCost();
     for (const int index : touched) {
         const SeenBubble& bubble = sight.bubbles[index];
         if (bubble.type == BubbleType::Candy) {
@@ -141,8 +158,9 @@ Verdict judgeShot(const Sight& sight, const std::vector<int>& touched, BubbleCol
             pops = true;
         }
     }
+    const float recoloring = recolorsMow(sight, touched) ? RECOLORING_WORTH : 0;
     if (pops)
-        return {forecast.worth() + extra, true};
+        return {forecast.worth() + extra + recoloring, true};
     const float setUp = hasPartner ? SET_UP_SHARE * (forecast.worth() + extra) + MISS_COST : 0;
-    return {setUp - missCost(sight, touched, color), false};
+    return {setUp + recoloring - missCost(sight, touched, color), false};
 }

@@ -9,5 +9,6 @@ struct Verdict {
     bool pops = false;
 };
 
-/// Judges a plain shot that comes to rest against the `touched` bubbles.
-Verdict judgeShot(const Sight& sight, const std::vector<int>& touched, BubbleColor color);
+/// Judges a plain shot that comes to rest against the `touched` bubbles. The more `idleShots` have gone
+/// by without progress, the less a zombie's penalty puts the player off.
+Verdict judgeShot(const Sight& sight, const std::vector<int>& touched, BubbleColor color, int idleShots);

@@ -14,6 +14,8 @@ constexpr int MAX_SEGMENTS = 4;
 constexpr float BOUNCE_COST = 0.05f;
 /// For an opening one degree wide; less for wider ones.
 constexpr float NARROWNESS_COST = 0.3f;
+/// Better than a miss that hides something in sight, worse than one that sets up a pop.
+constexpr float BLIND_SHOT_VALUE = -0.9f;
 
 /// Neighbouring aims that all bring a shot to one place.
 struct Opening {
@@ -28,24 +30,38 @@ struct Opening {
     }
 };
 
-/// Nothing when the shot leaves the screen or bounces too often.
-std::optional<Flight> foresee(const Sight& sight, int degrees) {
+/// The flight until it ends, leaves the screen or has bounced too often.
+Flight foresee(const Sight& sight, int degrees) {
     Flight flight(sight.launcher, toRadians(static_cast<float>(degrees)));
     while (flight.goesOn() && flight.segments < MAX_SEGMENTS && flight.point.y <= sight.top)
         flight = getNextPoint(sight.field, flight);
-    return flight.lands() && flight.point.y <= sight.top ? std::optional(flight) : std::nullopt;
+    return flight;
+}
+
+/// Gets rid of a useless bubble over the top of the screen, each time in another direction.
+std::optional<Plan> planBlindShot(const Sight& sight, int idleShots) {
+    constexpr int STRIDE = 7;
+    std::vector<int> aims;
+    for (int degrees = FLATTEST_DEGREES; degrees <= 180 - FLATTEST_DEGREES; degrees += STRIDE) {
+        if (foresee(sight, degrees).point.y > sight.top)
+            aims.push_back(degrees);
+    }
+    if (aims.empty())
+        return std::nullopt;
+    const int degrees = aims[static_cast<std::size_t>(idleShots) * STRIDE % aims.size()];
+    return Plan{.degrees = static_cast<double>(degrees), .verdict = {BLIND_SHOT_VALUE}};
 }
 
 /// The easiest opening to each place that a shot can reach.
 std::vector<Opening> findOpenings(const CBubbleLayer& board, const Sight& sight) {
     std::vector<Opening> all;
     for (int degrees = FLATTEST_DEGREES; degrees <= 180 - FLATTEST_DEGREES; ++degrees) {
-        const std::optional<Flight> flight = foresee(sight, degrees);
-        if (!flight)
+        const Flight flight = foresee(sight, degrees);
+        if (!flight.lands() || flight.point.y > sight.top)
             continue;
-        const Vec2 place = board.findLanding(flight->point).position;
+        const Vec2 place = board.findLanding(flight.point).position;
         if (all.empty() || all.back().place != place || all.back().firstDegree + all.back().width != degrees)
-            all.push_back({place, degrees, 0, flight->segments});
+            all.push_back({place, degrees, 0, flight.segments});
         ++all.back().width;
     }
 
@@ -69,13 +85,13 @@ std::vector<int> findTouched(const Sight& sight, Vec2 place) {
 
 } // namespace
 
-Plan planShot(const CBubbleLayer& board, BubbleColor loaded, BubbleColor waiting) {
+Plan planShot(const CBubbleLayer& board, BubbleColor loaded, BubbleColor waiting, int idleShots) {
     const Sight sight(board);
-    std::optional<Plan> best;
+    std::optional<Plan> best = planBlindShot(sight, idleShots);
     for (const Opening& opening : findOpenings(board, sight)) {
         const std::vector<int> touched = findTouched(sight, opening.place);
         const auto consider = [&](BubbleColor color) {
-            Verdict verdict = judgeShot(sight, touched, color);
+            Verdict verdict = judgeShot(sight, touched, color, idleShots);
             verdict.value -= opening.cost();
             if (!best || verdict.value > best->verdict.value)
                 best = Plan{static_cast<double>(opening.middle()), color != loaded, verdict};

@@ -13,4 +13,4 @@ struct Plan {
 
 /// Sweeps the aim from side to side and picks the best shot with either bubble. It looks one shot ahead,
 /// and prefers wide openings and few bounces. `waiting` is None when there is nothing to swap with.
-Plan planShot(const CBubbleLayer& board, BubbleColor loaded, BubbleColor waiting);
+Plan planShot(const CBubbleLayer& board, BubbleColor loaded, BubbleColor waiting, int idleShots);

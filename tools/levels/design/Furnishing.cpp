@@ -51,21 +51,22 @@ public:
         return !mows.empty() && mows.front().row <= 1;
     }
 
-    /// Like the mows, from the ceiling down. The lowest ones sleep, if any do.
+    /// Like the mows, from the ceiling down. The highest ones sleep, if any do: lower down, a sleeper would
+    /// keep the board from scrolling on while the launcher hardly ever offers its colour.
     bool addAnimals() {
-        std::optional<Spot> lowest;
+        std::optional<Spot> highest;
         for (int row = 1; row < hangingRows; row += stream.between(3, 5)) {
             const auto spot =
                 choose([&](Spot at) { return at.row == row && at.x != 1 && !wheel.contains(at); });
-            if (!spot && !lowest)
+            if (!spot && !highest)
                 return false;
             if (spot) {
                 change(*spot, BubbleType::Friend);
-                lowest = spot;
+                highest = highest.value_or(*spot);
             }
         }
         if (plan.uses(BubbleType::NumberedFriend))
-            change(*lowest, BubbleType::NumberedFriend, stream.between(1, 2));
+            change(*highest, BubbleType::NumberedFriend, stream.between(1, 2));
         return true;
     }
 

@@ -11,7 +11,7 @@ namespace {
 
 /// The quads of the bare loop, as sprites that actions move.
 Ref<Scene> makeSpriteScene() {
-    const auto scene = make<Scene>();
+    auto scene = make<Scene>();
     const auto addSprite = [&](const Ref<SpriteFrame>& frame) {
         Sprite* sprite = scene->addChild(make<Sprite>());
         sprite->setFrame(frame);

@@ -4,6 +4,8 @@
 #include "state/Powerups.h"
 #include "state/SafeMath.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double RISE_PER_STEP = 0.05;
@@ -12,23 +14,23 @@ constexpr int PRICED_ANIMAL_ROWS = 5;
 
 int scaledPrice(int entry) {
     const double price = coin_table.at(entry) * (1 + CLG_INDEX * RISE_PER_STEP);
-    return saturated(static_cast<std::int64_t>(price + 0.5));
+    return saturated(static_cast<std::int64_t>(std::llround(price)));
 }
 
 } // namespace
 
 std::array<int, 42> coin_table{
-    30,  90,  150,                    // lives
-    90,  45,  75,  90,  90,           // small packs of the animals' power-ups
-    180, 135, 225, 270, 270,          // big packs
-    60,  100, 120, 150,               // spins
-    60,  60,  45,  120,               // normal power-ups
-    25,  30,  30,  50,  30, 35, 35, 60, // unused
-    60,  10,                          // golden pass, quest refresh
-    100, 60,  40,                     // hut chests
-    60,  100, 120, 150,               // unused
-    20,  60,  90,                     // tickets
-    25,                               // magic chest
+    30,  90,  150,                       // lives
+    90,  45,  75,  90,  90,              // small packs of the animals' power-ups
+    180, 135, 225, 270, 270,             // big packs
+    60,  100, 120, 150,                  // spins
+    60,  60,  45,  120,                  // normal power-ups
+    25,  30,  30,  50,  30,  35, 35, 60, // unused
+    60,  10,                             // golden pass, quest refresh
+    100, 60,  40,                        // hut chests
+    60,  100, 120, 150,                  // unused
+    20,  60,  90,                        // tickets
+    25,                                  // magic chest
 };
 
 std::array<tagExtraBubblesInfo, 3> g_extra_bubbles_info{{

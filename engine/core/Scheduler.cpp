@@ -55,7 +55,7 @@ std::uint64_t Scheduler::frameNumber() {
 
 void Scheduler::update(float dt) {
     // By index, since a callback may add timers.
-    for (std::size_t i = 0; i < timers.size(); ++i) {
+    for (std::size_t i = 0; i < timers.size(); ++i) { // NOLINT(modernize-loop-convert)
         if (timers[i]->addedInFrame != currentFrame)
             advance(*timers[i], dt);
     }

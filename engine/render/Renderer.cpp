@@ -87,7 +87,7 @@ bool Renderer::isInView(const Transform& transform, const Rect& area) const {
 
 Pixel Renderer::premultiplied(Paint paint) {
     const float alpha = std::clamp(paint.alpha, 0.0f, 1.0f);
-    const auto scaled = [alpha](float channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5f); };
+    const auto scaled = [alpha](float channel) { return static_cast<std::uint8_t>(channel * alpha); };
     // With no alpha of its own a premultiplied colour hides nothing, so glows need no other blend mode.
     return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b),
             scaled(paint.additive ? 0 : OPAQUE)};

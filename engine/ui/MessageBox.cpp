@@ -31,7 +31,7 @@ void dismiss(Node& box) {
 } // namespace
 
 void showMessageBox(std::string_view title, std::string_view text, const std::vector<std::string>& buttons,
-                    std::function<void(int)> onChoice) {
+                    const std::function<void(int)>& onChoice) {
     Director& director = Director::instance();
     director.touchCancel();
     Widget* box = director.overlay().addChild(loadLayout(LAYOUT));

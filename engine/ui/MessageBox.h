@@ -12,6 +12,7 @@ namespace engine {
 /// Its look comes from the asset "engine/message_box.json", whose widgets are named "messagePanel",
 /// "messageTitle", "messageText" and "messageButton0" to "messageButton2".
 void showMessageBox(std::string_view title, std::string_view text,
-                    const std::vector<std::string>& buttons = {"OK"}, std::function<void(int)> onChoice = {});
+                    const std::vector<std::string>& buttons = {"OK"},
+                    const std::function<void(int)>& onChoice = {});
 
 } // namespace engine

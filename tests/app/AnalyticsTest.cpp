@@ -65,9 +65,9 @@ TEST_F(Analytics, TheSessionsEndAddsUpItsCountersAndReportsAJackpotRankOnce) {
     bridge::setJackpotOwnRank("5|me|Me|700|1|2");
     app.sendMixpanelEventSessionEnd("Session end");
     for (const char* expected :
-         {"^Total_pre_game_character_powerups|3^Total_in_game_character_powerups|15^Total_purchase_sniper_"
-          "aim|18^",
-          "^Total_power_ups_purchased|6^", "^Magic_chest_powerups_won|4^", "^Total_Powerups_Won|5^",
+         {"^Total_pre_game_character_powerups|3^Total_in_game_character_powerups|15^",
+          "|15^Total_purchase_sniper_aim|18^", "^Total_power_ups_purchased|6^",
+          "^Magic_chest_powerups_won|4^", "^Total_Powerups_Won|5^",
           "^Total_hut_levels_played_after_tutorial|2^", "^Jackpot rank|2^Jackpot coins won|11^VIP points|"})
         EXPECT_THAT(lastEvent(), HasSubstr(expected));
 

@@ -1,6 +1,5 @@
 #include "tests/app/AppTest.h"
 
-using testing::_;
 using testing::FieldsAre;
 
 namespace {
@@ -21,7 +20,7 @@ TEST_F(Lists, FriendsOnlyEverAdvance) {
     bridge::answer(Answer::FriendProgress, "ann|Ann|50331653^short|record^bob|Bob|-2147483648");
     bridge::answer(Answer::FriendProgress, "ann|Other|33554441");
     bridge::answer(Answer::FriendProgress, "");
-    EXPECT_THAT(state.friendMap["ann"], FieldsAre("Ann", "ann", 3, 9, 0, false, _));
+    EXPECT_THAT(state.friendMap["ann"], FieldsAre("Ann", "ann", 3, 9, 0, false, testing::_));
     EXPECT_EQ(state.friendMap["bob"].level, 128);
     EXPECT_FALSE(state.friendMap.contains("short"));
     EXPECT_EQ(takeEvents().size(), 2u);

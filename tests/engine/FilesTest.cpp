@@ -36,10 +36,10 @@ TEST_F(FilesTest, UserDefaultsOutlastARun) {
     UserDefaults::instance().setInteger("time", 1LL << 40);
     ASSERT_TRUE(UserDefaults::instance().flush());
 
-    const std::string home = files::writableFolder();
+    std::string home = files::writableFolder();
     files::setWritableFolder(home + "/elsewhere");
     EXPECT_EQ(UserDefaults::instance().getInteger("time", -1), -1);
-    files::setWritableFolder(home);
+    files::setWritableFolder(std::move(home));
     EXPECT_EQ(UserDefaults::instance().getInteger("time"), 1LL << 40);
     EXPECT_EQ(UserDefaults::instance().getBytes("level"), bytes);
 }

@@ -33,7 +33,7 @@ TEST_F(Economy, BuiltInFriendsMoveOnOnlyOnceThePlayerHasReachedThem) {
     for (int level = 1; level < 590; ++level)
         state().setMaxLevel(level);
     EXPECT_EQ(friends[1][CHARA_KALI], 590);
-    EXPECT_NEAR(friends[2][CHARA_KALI], 590 * 35 / 101, 50);
+    EXPECT_NEAR(friends[2][CHARA_KALI], 590.0 * 35 / 101, 50);
     EXPECT_EQ(friends[2][CHARA_ROO], 2);
 }
 
@@ -107,8 +107,9 @@ TEST_F(Economy, JackpotGroupsAndShares) {
     for (const auto& [level, group] : {std::pair{9, 0}, {10, 1}, {35, 1}, {129, 5}, {130, 6}})
         EXPECT_EQ(jackpotGroupNumberFromLevel(level), group) << level;
     EXPECT_EQ(jackpotMaxLevelNumberInGroup(6), -1);
-    EXPECT_THAT((std::array{jackpotPrizeByRank(101, 1), jackpotPrizeByRank(101, 2), jackpotPrizeByRank(101, 9)}),
-                ElementsAre(71, 21, 11));
+    EXPECT_THAT(
+        (std::array{jackpotPrizeByRank(101, 1), jackpotPrizeByRank(101, 2), jackpotPrizeByRank(101, 9)}),
+        ElementsAre(71, 21, 11));
 }
 
 TEST_F(Economy, TheHistorySumsByCategoryAndItem) {

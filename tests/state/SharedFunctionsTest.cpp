@@ -54,10 +54,8 @@ TEST(PlaneGeometry, ALineMeetsACircleOnTheSideItComesFrom) {
     const struct {
         Vec2 from, to, crossing;
     } cases[] = {
-        {{0, 203}, {1, 203}, {96, 203}},
-        {{300, 203}, {299, 203}, {104, 203}},
-        {{103, 0}, {103, 1}, {103, 196}},
-        {{130, 240}, {127, 236}, {103, 204}},
+        {{0, 203}, {1, 203}, {96, 203}},   {{300, 203}, {299, 203}, {104, 203}},
+        {{103, 0}, {103, 1}, {103, 196}},  {{130, 240}, {127, 236}, {103, 204}},
         {{87, 186}, {88, 187}, {97, 196}},
     };
     for (const auto& [from, to, crossing] : cases) {
@@ -96,7 +94,7 @@ TEST(LocalizeLang, TakesATextFromTheLineOfItsKey) {
     EXPECT_EQ(LocalizeLang::split_string(english, '\n').size(), TUTORIAL_KEYS.size());
     LocalizeLang& language = *LocalizeLang::sharedInstance();
 
-    const std::string assets = files::assetRoot();
+    std::string assets = files::assetRoot();
     files::setAssetRoot(files::writableFolder());
     std::filesystem::create_directory(files::assetPath("Languages"));
     EXPECT_TRUE(files::write(files::assetPath("Languages/tuto_en.txt"), "one\n"));
@@ -110,6 +108,6 @@ TEST(LocalizeLang, TakesATextFromTheLineOfItsKey) {
     language.setLanguage("de");
     EXPECT_EQ(language.getLocaleLangByKey(TUTORIAL_KEYS[0]), "one");
 
-    files::setAssetRoot(assets);
+    files::setAssetRoot(std::move(assets));
     language.setLanguage("en");
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace inspector {
@@ -18,8 +20,8 @@ void collect(Node& node, const Transform& parentToWorld, std::vector<Widget*>& w
     if (!node.isVisible())
         return;
     const Transform toWorld = parentToWorld * node.toParent();
-    for (auto child = node.getChildren().rbegin(); child != node.getChildren().rend(); ++child)
-        collect(**child, toWorld, widgets);
+    std::for_each(node.getChildren().rbegin(), node.getChildren().rend(),
+                  [&](const Ref<Node>& child) { collect(*child, toWorld, widgets); });
     if (screen().intersects(toWorld.bounds({{}, node.getContentSize()}))) {
         if (auto* widget = dynamic_cast<Widget*>(&node))
             widgets.push_back(widget);

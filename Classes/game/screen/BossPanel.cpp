@@ -26,7 +26,8 @@ std::string bossPicture(bool beaten) {
 }
 
 std::string playerPicture(bool beaten) {
-    return format(beaten ? "Image/battle_mode/chara/%s_player_l.png" : "Image/battle_mode/chara/%s_player_w.png",
+    return format(beaten ? "Image/battle_mode/chara/%s_player_l.png"
+                         : "Image/battle_mode/chara/%s_player_w.png",
                   CHARA_NAME.at(gameState().curChara));
 }
 
@@ -55,7 +56,7 @@ Ref<TableView> makeTargetTable(Size size, TableTag tag, TableViewDataSource& sou
 
 /// Its parts hang on one node in its middle, which is drawn to the cell's scale.
 Ref<Node> makeTargetCell(Size size) {
-    const auto cell = make<Node>();
+    auto cell = make<Node>();
     Node* parts = cell->addChild(make<Node>());
     parts->setPosition(size.center() + Vec2(-3, 4));
     parts->setScale(size.height / POPUP_CELL.height);
@@ -75,7 +76,8 @@ Ref<Node> makeTargetCell(Size size) {
 void showTargetBubble(Sprite& picture, const stBattleModeTargetItem& target) {
     const BubbleType drawnAs = isFriend(target.type) ? BubbleType::Plain : target.type;
     const bool hasColors = matchesByColor(drawnAs) || drawnAs == BubbleType::Mow;
-    picture.setPicture(format("Image/bubbles/bubble_%d_%d.png", toInt(drawnAs), hasColors ? toInt(target.color) : 1));
+    picture.setPicture(
+        format("Image/bubbles/bubble_%d_%d.png", toInt(drawnAs), hasColors ? toInt(target.color) : 1));
     picture.setScale(0.85f);
     picture.removeAllChildren();
     if (target.type == BubbleType::NumberedFriend) {

@@ -77,7 +77,7 @@ float CBubbleGame::scaleOf(const Slot& slot) const {
 
 /// Without a bubble, the board draws one.
 void CBubbleGame::fillSlot(Slot& slot, Ref<CBubble> bubble) {
-    replace(slot, bubble ? bubble : bubbleLayer->createNewBubble());
+    replace(slot, bubble ? std::move(bubble) : bubbleLayer->createNewBubble());
     slot->setPosition(placeOf(slot));
     slot->setScale(scaleOf(slot));
     queueLayer->addChild(slot, QUEUE_Z);

@@ -29,7 +29,7 @@ int idOfFile(const std::string& fileName) {
 }
 
 Level readLevel(const std::string& path) {
-    const Level level = parseLevelText(engine::files::read(path).value_or(""));
+    Level level = parseLevelText(engine::files::read(path).value_or(""));
     if (const auto flaw = findFlaw(Sketch(level), level.goal))
         throw LevelError(*flaw);
     return level;

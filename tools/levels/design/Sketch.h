@@ -27,7 +27,7 @@ struct Spot {
     bool isOnBoard() const { return row >= 0 && x >= -WALL && x <= WALL; }
     Spot operator+(Spot step) const { return {row + step.row, x + step.x}; }
     Spot operator*(int times) const { return {row * times, x * times}; }
-    auto operator<=>(const Spot&) const = default;
+    auto operator<=>(const Spot&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 using Spots = std::vector<Spot>;

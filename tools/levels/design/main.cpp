@@ -54,7 +54,7 @@ void drawSheet(const Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App parser("Writes and draws the levels");
     parser.require_subcommand(1);
@@ -69,13 +69,11 @@ int main(int argc, char** argv) {
     sheet->add_option("ids", options.ids, "Level ids")->required();
 
     CLI11_PARSE(parser, argc, argv);
-    try {
-        if (write->parsed())
-            writeLevels(options);
-        else
-            drawSheet(options);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "levelsmith: %s\n", error.what());
-        return 1;
-    }
+    if (write->parsed())
+        writeLevels(options);
+    else
+        drawSheet(options);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "levelsmith: %s\n", error.what());
+    return 1;
 }

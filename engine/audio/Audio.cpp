@@ -36,13 +36,23 @@ bool isPresent(std::string_view path) {
     return present;
 }
 
+/// The file is closed here, since SDL_mixer leaves it open when it does not know the format.
+Mix_Chunk* decodeEffect(std::string_view path) {
+    SDL_RWops* file = SDL_RWFromFile(files::assetPath(path).c_str(), "rb");
+    if (!file)
+        return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, SDL_FALSE);
+    SDL_RWclose(file);
+    return chunk;
+}
+
 /// Null while the game is silent, and for a file that cannot be played.
 Mix_Chunk* loadEffect(std::string_view path) {
     if (const auto known = effects.find(path); known != effects.end())
         return known->second;
     Mix_Chunk* chunk = nullptr;
     if (isPresent(path) && isOpen) {
-        chunk = Mix_LoadWAV(files::assetPath(path).c_str());
+        chunk = decodeEffect(path);
         if (!chunk)
             reportMissing(path, Mix_GetError());
     }

@@ -16,6 +16,12 @@ using namespace engine;
 
 namespace {
 
+/// The only other popup after a win is the empty one that holds off touches.
+bool showsResult(const CBubbleGame& game) {
+    const Widget* top = game.topPopupWidget();
+    return top && !top->getChildren().empty();
+}
+
 Outcome playHere(Session& session, const Trial& trial) {
     const std::clock_t start = std::clock();
     session.takeFrameCosts();
@@ -26,7 +32,7 @@ Outcome playHere(Session& session, const Trial& trial) {
 
     Outcome outcome{autoplay(session)};
     const CBubbleGame& game = runningGame();
-    if (outcome.won && trial.watchesEnding && !session.runUntil([&game] { return game.topPopupWidget(); }))
+    if (outcome.won && trial.watchesEnding && !session.runUntil([&game] { return showsResult(game); }))
         throw std::runtime_error("no result was shown");
     if (!missingAssets().empty())
         throw std::runtime_error("an asset is missing");

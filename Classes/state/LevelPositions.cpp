@@ -28,7 +28,7 @@ struct Stretch {
 /// One stretch a world, but for the last world, which is on the second image.
 constexpr std::array<Stretch, WORLD_COUNT - 1> FIRST_IMAGE_ROAD{{
     {{280, 66}, 5, true},
-    {{162, WORLD_MAP_BOTTOM[1] + 240}, 4},
+    {{162, WORLD_MAP_BOTTOM[1] - 16}, 4},
     {{180, WORLD_MAP_BOTTOM[2] + 130}, 4},
     {{165, WORLD_MAP_BOTTOM[3] + 100}, 4},
     {{185, WORLD_MAP_BOTTOM[4] + 100}, 4},
@@ -106,6 +106,8 @@ Vec2 roomiestAnchor(Vec2 button, const std::vector<Vec2>& taken) {
     constexpr int DIRECTION_COUNT = 16;
     constexpr float ANCHOR_DISTANCE = 92;
     constexpr float SIDE_MARGIN = 70;
+    // Any lower, and a balloon would hide the number that hangs under the button.
+    constexpr float LOWEST = -40;
     Vec2 best;
     float bestRoom = -1;
     for (int direction = 0; direction < DIRECTION_COUNT; ++direction) {
@@ -113,7 +115,7 @@ Vec2 roomiestAnchor(Vec2 button, const std::vector<Vec2>& taken) {
         float room = std::min({anchor.x - SIDE_MARGIN, MAP_WIDTH - SIDE_MARGIN - anchor.x, anchor.y});
         for (const Vec2 other : taken)
             room = std::min(room, getDistance(anchor, other));
-        if (room > bestRoom) {
+        if (room > bestRoom && anchor.y - button.y > LOWEST) {
             bestRoom = room;
             best = anchor;
         }

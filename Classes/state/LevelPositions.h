@@ -11,7 +11,7 @@
 using LevelPosRow = std::array<engine::Vec2, 4>;
 
 /// The height at which each world's scenery begins. The last world has the second map image to itself.
-inline constexpr std::array<int, WORLD_COUNT> WORLD_MAP_BOTTOM{0,    1024,  2048,  3072,  4096,  5120,  6144,
+inline constexpr std::array<int, WORLD_COUNT> WORLD_MAP_BOTTOM{0,    1280,  2048,  3072,  4096,  5120,  6144,
                                                                8448, 12800, 17408, 19712, 25728, 33920, 0};
 
 extern const std::array<LevelPosRow, REGULAR_LEVEL_COUNT> LEVEL_POS;

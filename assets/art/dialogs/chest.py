@@ -48,7 +48,11 @@ def _backdrop(width, height):
 
 def _opening():
     """The chest rattles harder and harder, crouches, and bursts open lower down, leaving room for the prize."""
-    rattle = [{"t": step * 0.08, "rotation": (-1) ** step * step * 0.8, "ease": "sineInOut"} for step in range(12)]
+    rattle = [{
+        "t": step * 0.08,
+        "rotation": (-1)**step * step * 0.8,
+        "ease": "sineInOut"
+    } for step in range(12)]
     sunk = [FOOT[0], FOOT[1] - SINK]
     heart = [FOOT[0], FOOT[1] + 130]
     parts = [

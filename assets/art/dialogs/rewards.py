@@ -1,8 +1,8 @@
 """The pictures and glows of the quests, the video offer, the notification's reward and the invitation tiers."""
 
-from art.kit import (BERRY, BLUE, CREAM, GOLD, GREEN, GREY, INK, PURPLE, WHITE, Pose, animal, at, boost, chest,
-                     circle, clipped, glow, glyph, heart, line, linear, lit, pill_button, rect, soft_shadow,
-                     sparkle, spin, star)
+from art.kit import (BERRY, BLUE, CREAM, GOLD, GREEN, GREY, INK, PURPLE, WHITE, Pose, animal, at, boost,
+                     chest, circle, clipped, glow, glyph, heart, line, linear, lit, pill_button, rect,
+                     soft_shadow, sparkle, spin, star)
 
 SPARK = "Image/animation/quests/spark.png"
 HALO = "Image/animation/quests/halo.png"
@@ -32,16 +32,46 @@ def _glows(out):
     out.particles("Image/animation/quests/Glowing1.plist", {
         "image": HALO, "rate": 2, "life": 1.6, "speed": 0, "startSize": 190, "endSize": 250, "fadeIn": 0.4,
         "startColor": GOLD.mid, "endColor": GOLD.light})
-    out.particles("Image/animation/quests/Glowing3.plist", {
-        "image": SPARK, "rate": 6, "life": 1.1, "lifeVariance": 0.3, "spreadX": 66, "spreadY": 62, "speed": 14,
-        "startSize": 34, "startSizeVariance": 8, "endSize": 8, "spin": 60, "fadeIn": 0.3})
+    out.particles(
+        "Image/animation/quests/Glowing3.plist", {
+            "image": SPARK,
+            "rate": 6,
+            "life": 1.1,
+            "lifeVariance": 0.3,
+            "spreadX": 66,
+            "spreadY": 62,
+            "speed": 14,
+            "startSize": 34,
+            "startSizeVariance": 8,
+            "endSize": 8,
+            "spin": 60,
+            "fadeIn": 0.3
+        })
     burst = {"rate": 0, "duration": 0.1, "angleVariance": 180, "spinVariance": 240}
-    out.particles("Image/game/particles/sglow1.plist", {
-        **burst, "image": STAR, "burst": 12, "life": 0.9, "lifeVariance": 0.2, "speed": 260, "speedVariance": 80,
-        "gravityY": -420, "startSize": 34, "startSizeVariance": 8, "endSize": 14})
-    out.particles("Image/game/particles/sglow2.plist", {
-        **burst, "image": SPARK, "burst": 16, "life": 0.7, "lifeVariance": 0.2, "speed": 190, "speedVariance": 70,
-        "startSize": 36, "endSize": 6})
+    out.particles(
+        "Image/game/particles/sglow1.plist", {
+            **burst, "image": STAR,
+            "burst": 12,
+            "life": 0.9,
+            "lifeVariance": 0.2,
+            "speed": 260,
+            "speedVariance": 80,
+            "gravityY": -420,
+            "startSize": 34,
+            "startSizeVariance": 8,
+            "endSize": 14
+        })
+    out.particles(
+        "Image/game/particles/sglow2.plist", {
+            **burst, "image": SPARK,
+            "burst": 16,
+            "life": 0.7,
+            "lifeVariance": 0.2,
+            "speed": 190,
+            "speedVariance": 70,
+            "startSize": 36,
+            "endSize": 6
+        })
 
 
 def _television():
@@ -56,5 +86,6 @@ def _television():
                   + at(-20, 2, glyph("play", BLUE.dark), scale=0.95) + knobs
                   + line("M94 34H122M94 48H122M94 62H122", BERRY.dark, 5))
     viewer = animal("Pingu", Pose(right_arm=130, look_x=0.6, mouth="open"))
-    return (at(262, 156, television) + at(420, 224, spin(), scale=1.1, rotate=12) + at(76, 276, viewer, scale=0.86)
-            + sparkle(440, 120, 16, GOLD.mid) + sparkle(84, 62, 12, GOLD.mid))
+    return (at(262, 156, television) + at(420, 224, spin(), scale=1.1, rotate=12)
+            + at(76, 276, viewer, scale=0.86) + sparkle(440, 120, 16, GOLD.mid)
+            + sparkle(84, 62, 12, GOLD.mid))

@@ -1,7 +1,7 @@
 """What the action bar, the settings, the shops and the VIP dialogs show."""
 
-from art.kit import (BERRY, BLUE, CREAM, GOLD, GREEN, GREY, ICE, INK, ORANGE, PURPLE, RED, WHITE, Pose, Shades,
-                     animal, at, chest, circle, coin, crown, glassy, glow, heart, line, linear, lit,
+from art.kit import (BERRY, BLUE, CREAM, GOLD, GREEN, GREY, ICE, INK, ORANGE, PURPLE, RED, WHITE, Pose,
+                     Shades, animal, at, chest, circle, coin, crown, glassy, glow, heart, line, linear, lit,
                      outlined_text, path, polygon, rect, sparkle, spin, star, star_points, ticket, tick)
 
 # From the lowest level up.
@@ -16,7 +16,8 @@ VIP_METALS = {
 SHIELD = "M0-84C26-70 52-66 78-66V4C78 52 40 82 0 102C-40 82-78 52-78 4V-66C-52-66-26-70 0-84Z"
 # Each pack of coins adds the next of these to the heap.
 HEAP = ((0, 12), (-24, 18), (24, 18), (-12, -4), (13, -6), (0, -22))
-SPIN_FANS = (((0, 0),), ((-20, 0), (20, 0)), ((-34, 4), (34, 4), (0, -2)), ((-44, 6), (44, 6), (-18, -2), (18, -2)))
+SPIN_FANS = (((0, 0), ), ((-20, 0), (20, 0)), ((-34, 4), (34, 4), (0, -2)), ((-44, 6), (44, 6), (-18, -2),
+                                                                             (18, -2)))
 
 
 def build(out):

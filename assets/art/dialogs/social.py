@@ -1,7 +1,7 @@
 """The pictures of the mailbox, the login's greeting and the jackpot standings."""
 
-from art.kit import (BERRY, BLUE, CREAM, GOLD, INK, NIGHT, PURPLE, WHITE, Pose, animal, at, circle, glow, heart,
-                     linear, lit, mail, rect, ribbon, sparkle, tick)
+from art.kit import (BERRY, BLUE, CREAM, GOLD, INK, NIGHT, PURPLE, WHITE, Pose, animal, at, circle, glow,
+                     heart, linear, lit, mail, rect, ribbon, sparkle, tick)
 
 FOLDER = "Image/mailbox/"
 TITLES = {"request": "Ask for Lives", "collect_lives": "Collect Lives", "message": "Messages"}
@@ -27,7 +27,8 @@ def _row():
     """The check box straddles the left edge, and the photo lies on the white disc."""
     return (rect(20, 9, 508, 114, INK, radius=26, opacity=0.2)
             + rect(22, 4, 504, 114, linear(BLUE.mid, BLUE.dark), BLUE.dark, 3, 24)
-            + rect(36, 9, 476, 12, linear((0, WHITE, 0.35), (1, WHITE, 0)), radius=6) + circle(100, 62, 49, WHITE))
+            + rect(36, 9, 476, 12, linear((0, WHITE, 0.35),
+                                          (1, WHITE, 0)), radius=6) + circle(100, 62, 49, WHITE))
 
 
 def _greeting():

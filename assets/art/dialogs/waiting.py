@@ -1,7 +1,7 @@
 """The busy indicator: a cat asleep on a cushion, and what it dreams of."""
 
-from art.kit import (BERRY, ICE, INK, WHITE, Pose, animal, at, bubble, circle, ellipse, lit, outlined_text, rect,
-                     soft_shadow)
+from art.kit import (BERRY, ICE, INK, WHITE, Pose, animal, at, bubble, circle, ellipse, lit, outlined_text,
+                     rect, soft_shadow)
 
 ASLEEP = Pose(eyes="closed", mouth="oh", tilt=-16, nod=10, squash=0.08, ears=14, left_arm=-25, right_arm=-25)
 CLOUD_PUFFS = ((52, 56, 32), (88, 42, 34), (122, 58, 30), (88, 72, 32))

@@ -11,7 +11,7 @@ build = { test -f $(2)/build.ninja || cmake --preset $(1); } && cmake --build $(
 FUZZ_SECONDS ?= 600
 fuzz = cd build/fuzz && mkdir -p corpus/$(1) && ./$(1)Fuzz corpus/$(1) -max_total_time=$(FUZZ_SECONDS) $(2)
 
-.PHONY: all run test test-sanitized soak fuzz bench format check-format tidy packages clean
+.PHONY: all run test test-sanitized soak fuzz bench gallery format check-format tidy packages clean
 .NOTPARALLEL:
 
 all: packages
@@ -43,6 +43,10 @@ fuzz: packages
 bench: packages
 	@$(call build,release,build,assets benchmarks)
 	@for benchmark in build/*Bench; do $$benchmark || exit; done
+
+gallery: all
+	@tools/install-packages imagemagick
+	tools/gallery/gallery.py --jobs $(JOBS)
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -15,7 +15,7 @@ fuzz = cd build/fuzz && mkdir -p corpus/$(1) && ./$(1)Fuzz corpus/$(1) -max_tota
 .NOTPARALLEL:
 
 all: packages
-	@$(call build,release,build,assets bubblegame drive)
+	@$(call build,release,build,assets bubblegame bubblegame_jni drive)
 
 run: packages
 	@$(call build,release,build,assets bubblegame)

@@ -47,7 +47,7 @@ def _backdrop(width, height):
 
 
 def _opening():
-    """The chest rattles harder and harder, crouches, and bursts open lower down, leaving room for the prize."""
+    """The chest rattles ever harder, crouches, and bursts open lower down, leaving room for the prize."""
     rattle = [{
         "t": step * 0.08,
         "rotation": (-1)**step * step * 0.8,

@@ -1,4 +1,4 @@
-"""The pictures and glows of the quests, the video offer, the notification's reward and the invitation tiers."""
+"""The pictures and glows of the quests, the video offer, the notification reward and the invitations."""
 
 from art.kit import (BERRY, BLUE, CREAM, GOLD, GREEN, GREY, INK, PURPLE, WHITE, Pose, animal, at, boost,
                      chest, circle, clipped, glow, glyph, heart, line, linear, lit, pill_button, rect,

@@ -118,7 +118,12 @@ bool LCommon::setHalloweenMaxLevel(int level) {
 }
 
 bool LCommon::setHalloweenValidMaxLevel(int level) {
-    return raiseTo(nHalloweenValidMaxLevel, level);
+    if (!raiseTo(nHalloweenValidMaxLevel, level))
+        return false;
+    // A player who has won the last level on offer was waiting for this one, and need not win that again.
+    if (halloweenLevelWonCount[nHalloweenMaxLevel] > 0)
+        setHalloweenMaxLevel(nHalloweenMaxLevel + 1);
+    return true;
 }
 
 bool LCommon::setXmasMaxLevel(int level) {

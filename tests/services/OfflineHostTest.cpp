@@ -75,6 +75,8 @@ std::vector<double> economy() {
 
 TEST(OfflineSettings, StartTheGameWithTheBuiltInEconomyAndOneSale) {
     freshGameState();
+    // The one difference: the hut is introduced by the win that earns the first play in it.
+    MUSHROOM_UNLOCK_LEVEL = gameState().characters.at(CHARA_KALI).mushroomPlay - 1;
     const std::vector<double> builtIn = economy();
     OfflineRun run;
     ASSERT_TRUE(run.screen);

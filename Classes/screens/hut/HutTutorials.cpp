@@ -22,7 +22,8 @@ void MushroomHut::handleTutorials() {
     if (isLeaving() || chestMotion == ChestMotion::Opening)
         return;
 
-    if (state.tutoMushroom1 && !state.tutoMushroom3 && state.cntMushroomTicket >= TICKETS_FOR_TUTORIAL)
+    const bool canPlay = state.cntMushroomPlay > 0 && state.cntMushroomTicket >= TICKETS_FOR_TUTORIAL;
+    if (state.tutoMushroom1 && !state.tutoMushroom3 && canPlay)
         pointAt(Tutorial::PointAtBronzeHut, "btnMushroomBronze");
     else if (state.hutGameEnded && !state.tutoMushroom5)
         showTutorial(Tutorial::ChestWon);

@@ -52,19 +52,22 @@ Value look(Session& session, Arguments&) {
     return view;
 }
 
-Value tap(Session& session, Arguments& arguments) {
-    const std::string wanted = arguments.rest();
+/// Where a touch reaches the widget with that name or #tag.
+Vec2 pointOf(const std::string& wanted) {
     bool isShown = false;
     for (Widget* widget : inspector::visibleWidgets()) {
         if (wanted.empty() || (widget->getName() != wanted && format("#%d", widget->getTag()) != wanted))
             continue;
         isShown = true;
-        if (const auto point = inspector::reach(*widget)) {
-            session.tapAt(*point);
-            return {};
-        }
+        if (const auto point = inspector::reach(*widget))
+            return *point;
     }
     throw CommandError(wanted + (isShown ? " is covered or takes no touches" : " is absent or off screen"));
+}
+
+Value tap(Session& session, Arguments& arguments) {
+    session.tapAt(pointOf(arguments.rest()));
+    return {};
 }
 
 Value touch(Session&, Arguments& arguments) {
@@ -81,9 +84,7 @@ Value touch(Session&, Arguments& arguments) {
     return {};
 }
 
-Value drag(Session& session, Arguments& arguments) {
-    const Vec2 from = takePoint(arguments);
-    const Vec2 to = takePoint(arguments);
+void dragSlowly(Session& session, Vec2 from, Vec2 to) {
     Director& director = Director::instance();
     director.touchDown(from);
     // The finger rests at the end, so that nothing glides on.
@@ -92,6 +93,17 @@ Value drag(Session& session, Arguments& arguments) {
         session.runFrame();
     }
     director.touchUp(to);
+}
+
+Value drag(Session& session, Arguments& arguments) {
+    const Vec2 from = takePoint(arguments);
+    dragSlowly(session, from, takePoint(arguments));
+    return {};
+}
+
+Value pull(Session& session, Arguments& arguments) {
+    const Vec2 from = pointOf(arguments.word());
+    dragSlowly(session, from, from + takePoint(arguments));
     return {};
 }
 
@@ -138,6 +150,7 @@ void addScreenCommands(CommandTable& table) {
                   {"tap", tap},
                   {"touch", touch},
                   {"drag", drag},
+                  {"pull", pull},
                   {"open", open},
                   {"screenshot", screenshot}});
 }

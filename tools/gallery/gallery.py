@@ -37,8 +37,8 @@ def opening(banner_height):
     yield f"await scene == {MAP}"
     yield PLAYER
     if banner_height:
-        # The menu is the screen that takes a new banner into account.
-        yield from [f"answer 206 {banner_height}", f"open {MENU}"]
+        # A new banner takes effect with the menu's Play button.
+        yield from [f"answer 206 {banner_height}", f"open {MENU}", "tap startBtn"]
 
 
 def make_sheet(options, sheet, format_name):

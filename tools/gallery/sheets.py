@@ -8,6 +8,7 @@ SALE = Path(__file__).resolve().parents[2] / "assets/services/sale.json"
 WORLD_STARTS = [0, 16, 32, 48, 64, 80, 96, 128, 176, 230, 257, 300, 395, 495]
 OTHER_MAP_STARTS = [2000, 3000, 3100, 3200, 5000, 6000, 7000]
 ANIMAL_COUNT = 12
+LAUNCH_TIME = 1768478400
 MENU, CHARACTERS, MAP, WHEEL, PRE_GAME, HUT = 1000, 1001, 1002, 1003, 1004, 1010
 OTHER_MAPS = {"vip": 1006, "halloween": 1007, "christmas": 1008, "valentine": 1009}
 
@@ -32,12 +33,12 @@ def screens():
     yield from shot("characters", f"open {CHARACTERS}")
     yield from shot("locked-character", "tap btnChaSelectRight", "wait 1", "tap btnChaSelectRight")
     yield from on_map("map")
-    yield from shot("pre-game", f"open {PRE_GAME}", wait=3)
+    yield from shot("pre-game", "tap btn_21", f"await scene == {PRE_GAME}", wait=3)
     yield from shot("tier", "tap btnChara0")
     yield from shot("wheel", "set spinCount 2", f"open {WHEEL}")
-    yield from shot("wheel-prize", "drag 646 702 646 300", wait=10)
+    yield from shot("wheel-prize", "pull imgSpinBall 0 -400", wait=10)
     chest = "MushroomChestInfo0"
-    yield f"set {chest}_type 1 {chest}_status 2 {chest}_secRemainTime 600 vipLevel 3"
+    yield f"set {chest}_type 1 {chest}_status 2 {chest}_secRemainTime 600 vipLevel 3 tutoMushroom3 1"
     yield from shot("hut", f"open {HUT}", wait=2)
     for name, scene in OTHER_MAPS.items():
         yield from shot(name, f"open {scene}")
@@ -45,12 +46,16 @@ def screens():
 
 def shops():
     for dialog in ["coins", "outOfCoins", "lives", "tickets", "spins 0", "spins 1", "powerup 1", "powerup 8",
-                   "gate 24", "puzzle 1 4", "saleNotice"]:
+                   "gate 24", "puzzle 1 4"]:
         yield from on_map(dialog.replace(" ", "-"), f"show {dialog}")
     for theme in "12":
         sale = json.loads(SALE.read_text()) | {"theme": theme}
         yield from on_map(f"sale-{theme}", f"answer 308 1 {json.dumps(sale)}", "show sale")
     yield from on_map("store", "show coins", "tap btnBuy1_2")
+    yield from ["tap messageButton1", "wait 1", "tap messageButton0"]
+    yield from [f"set specialSaleStartedSec {LAUNCH_TIME}", "wait 2"]
+    yield from on_map("coin-sale-notice", "show saleNotice")
+    yield from on_map("coin-sale", "show coins")
 
 
 def dialogs():

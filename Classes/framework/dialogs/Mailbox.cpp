@@ -37,8 +37,9 @@ std::string_view titleOf(int mode) {
 std::string textOf(const tagServerUser& user, int mode) {
     if (mode == CBaseLayer::MAILBOX_ASK_FOR_LIVES)
         return "Ask " + user.userName + " for a life!";
-    return user.userName + (user.kind == USER_SENT_LIFE ? " gave you a life. Accept and send one back!"
-                                                        : " requested life from you. Send it and get one back!");
+    return user.userName + (user.kind == USER_SENT_LIFE
+                                ? " gave you a life. Accept and send one back!"
+                                : " requested life from you. Send it and get one back!");
 }
 
 std::string checkBoxName(int row) {
@@ -56,7 +57,8 @@ Ref<ImageView> makeRow(const tagServerUser& user, int index, int mode) {
     avatar->setPosition({100, middle});
     avatar->setScale(0.7f);
 
-    CheckBox* box = row->addChild(make<CheckBox>("Image/mailbox/option_off.png", "Image/mailbox/option_on.png"));
+    CheckBox* box =
+        row->addChild(make<CheckBox>("Image/mailbox/option_off.png", "Image/mailbox/option_on.png"));
     box->setName(checkBoxName(index));
     box->setPosition({20, middle});
     box->setScale(0.85f);
@@ -77,7 +79,9 @@ void showNoMessages(Widget& dialog) {
     Label* label = list->addChild(make<Label>("No Messages...", FONT, 40.0f));
     label->setName("lblNoMessages");
     label->setColor({125, 74, 36});
-    label->setPosition(list->getContentSize().center());
+    const Vec2 middle = list->getContentSize().center();
+    label->setPosition(middle + Vec2{0, -130});
+    list->addChild(make<ImageView>("Image/mailbox/no_messages.png"))->setPosition(middle + Vec2{0, 60});
     dialog.seek("select_all")->setVisible(false);
     setLabelText(dialog, "lblAccept", "OK");
 }

@@ -17,6 +17,9 @@ def build(out):
     courier = animal("Jack", Pose(right_arm=125, eyes="happy", mouth="open"), shadow=False)
     out.picture(FOLDER + "img_monkey.png", 160, 124,
                 at(72, 110, courier, scale=0.52) + at(126, 54, heart(), scale=0.5, rotate=14))
+    waiting = animal("Jack", Pose(right_arm=120, tilt=8, mouth="oh", look_x=0.7, look_y=-0.7))
+    out.picture(FOLDER + "no_messages.png", 380, 300,
+                at(180, 280, waiting, scale=1.2) + at(320, 70, mail(), scale=0.8, rotate=14))
 
     out.picture("Image/friends/connected.png", 520, 280, _greeting())
     out.picture("Image/jackpot/bg_user.png", 392, 48,

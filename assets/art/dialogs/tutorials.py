@@ -31,6 +31,13 @@ def _board(left, bottom, right, top):
     return at(left, _down(top), panel(right - left, top - bottom))
 
 
+def _message_board(left, bottom, right, top):
+    """A message may lie over another dialog, which is not darkened for it, so it brings a shadow."""
+    shade = (rect(left - reach, _down(top) - reach, right - left + 2 * reach, top - bottom + 2 * reach, INK,
+                  radius=52 + reach, opacity=0.03) for reach in range(2, 30, 2))
+    return "".join(shade) + _board(left, bottom, right, top)
+
+
 def _speech(left, bottom, right, top, tail_x=None):
     """The dark ground of the white text."""
     width, height = right - left, top - bottom
@@ -65,7 +72,7 @@ def _aside(bottom):
 
 
 def _panels(out):
-    greeting = _board(134, 372, 666, 856) + _speech(170, 654, 630, 818) + _trio(396, 508, WAVING)
+    greeting = _message_board(134, 372, 666, 856) + _speech(170, 654, 630, 818) + _trio(396, 508, WAVING)
     panels = {
         "tutorial/panel_short": _lesson_panel(866),
         "tutorial/panel_long": _lesson_panel(956),
@@ -76,7 +83,7 @@ def _panels(out):
         "tutorial/panel_low": _aside(158),
         "tutorial/popup_1": greeting,
         "common/dlg_full_lives": greeting,
-        "quests/dlg_quest_refresh": (_board(130, 330, 666, 960) + _speech(168, 632, 628, 922)
+        "quests/dlg_quest_refresh": (_message_board(132, 330, 668, 960) + _speech(170, 632, 630, 922)
                                      + at(300, _down(675), coin(), scale=0.52) + _trio(396, 478, WONDERING)),
     }
     for name, body in panels.items():

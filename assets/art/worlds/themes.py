@@ -85,7 +85,7 @@ JUNGLE_TEMPLE = Theme(Shades("#74cf6e", "#4cb25e", "#27804a"), grounds.tuft, MOS
     rock(MOSSY, LEAF.mid).sized(0.7)])
 
 CANDY = Theme(Shades("#ffe0ef", "#ffc2df", "#f08cbf"), grounds.sprinkles, ROSE, [
-    cottage(ROSE, GINGERBREAD, snowy=True), pond(COCOA, "#fff6ea").sized(0.88),
+    cottage(ROSE, GINGERBREAD, snowy=True), pond(ROSE, "#fff6ea").sized(0.88),
     grove(lollipop(), lollipop(MINT)), cupcake(), cupcake(PLASTER, VIOLET).sized(0.75), doughnut(),
     doughnut(COCOA).sized(0.7), lollipop(ORANGE).sized(0.7), candy_cane().sized(0.8), gumdrop(GREEN),
     gumdrop(VIOLET).sized(0.9), gumdrop(GOLD).sized(0.8)])

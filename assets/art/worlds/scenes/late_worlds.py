@@ -36,7 +36,7 @@ def candy():
     for x, rise, sugar in ((60, 4.2, MINT), (700, 4.4, VIOLET), (180, 2.8, ROSE), (580, 2.6, GOLD)):
         yield at(x, 760, gumdrop(sugar).body, scale=rise, opacity=0.5)
     yield billows(738, 22, "#ffffff", "#ffe6f2") + hill((756, 746, 762, 748, 752), "#ffd0e6", "#f9a3cd")
-    yield pond(COCOA, "#fff6ea").at(384, 842, 0.66)
+    yield pond(ROSE, "#fff6ea").at(384, 842, 0.66)
     yield cottage(ROSE, GINGERBREAD, snowy=True).at(226, 786, 0.88)
     yield lollipop(MINT).at(120, 790, 1.05) + lollipop().at(618, 784, 1.15)
     yield lollipop(ORANGE).at(470, 764, 0.5)

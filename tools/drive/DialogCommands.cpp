@@ -47,6 +47,8 @@ Value show(Session& session, Arguments& arguments) {
         screen->showBuyPowerup(takeRow(arguments, animal_powerup_info.size()));
     } else if (dialog == "spins") {
         screen->showBuySpin(arguments.integer());
+    } else if (dialog == "video") {
+        screen->showTVDialog(arguments.integer() != 0);
     } else if (dialog == "gate") {
         screen->showUnlockLevelPopup(arguments.integer());
     } else if (dialog == "puzzle") {

@@ -58,8 +58,9 @@ def make_sheet(options, sheet, format_name):
     driver_options = ["--size", f"{width}x{height}", "--draw-every", "100000"]
     played = subprocess.run([RUN_SCRIPT, options.drive, script, *driver_options], check=False)
 
-    if taken := [picture for picture in pictures if picture.exists()]:
-        layout = ["-tile", f"{COLUMNS}x", "-geometry", f"{THUMBNAIL_WIDTH}x+4+4", "-depth", "8"]
+    # Shrunk as they are read: at full size a long sheet is more than ImageMagick may hold.
+    if taken := [f"{picture}[{THUMBNAIL_WIDTH}x]" for picture in pictures if picture.exists()]:
+        layout = ["-tile", f"{COLUMNS}x", "-geometry", "+4+4", "-depth", "8"]
         labels = ["-font", options.drive.parent / LABEL_FONT, "-pointsize", "20", "-label", "%t"]
         target = options.out / f"{sheet}-{format_name}.png"
         subprocess.run(["montage", *labels, *taken, *layout, target], check=True)

@@ -35,11 +35,14 @@ def screens():
     yield from on_map("map")
     yield from shot("pre-game", "tap btn_21", f"await scene == {PRE_GAME}", wait=3)
     yield from shot("tier", "tap btnChara0")
+    yield from shot("champions", "tap btnClose", "tap btnChallenge")
+    yield from shot("connect-gift", "tap btnClose", "tap btnLogin")
     yield from shot("wheel", "set spinCount 2", f"open {WHEEL}")
     yield from shot("wheel-prize", "pull imgSpinBall 0 -400", wait=10)
     chest = "MushroomChestInfo0"
     yield f"set {chest}_type 1 {chest}_status 2 {chest}_secRemainTime 600 vipLevel 3 tutoMushroom3 1"
     yield from shot("hut", f"open {HUT}", wait=2)
+    yield from shot("hut-chest", "tap btnChestCoinOpen_0", "wait 1", "tap btnChestOpen_0", wait=3)
     for name, scene in OTHER_MAPS.items():
         yield from shot(name, f"open {scene}")
 
@@ -59,8 +62,10 @@ def shops():
 
 
 def dialogs():
-    for dialog in ["settings", "vip", "characterGuide", "busy"]:
-        yield from on_map(dialog, f"show {dialog}")
+    for dialog in ["settings", "vip", "characterGuide", "busy", "video 0", "video 1"]:
+        yield from on_map(dialog.replace(" ", "-"), f"show {dialog}")
+    yield from on_map("vip-benefits", "show vip", "tap btn_benefit")
+    yield from on_map("invite", "show coins", "tap btnClose")
     yield from on_map("quests", "tap button_quest")
     yield from shot("quest-exchange", "tap quest1_refresh")
     yield from on_map("chest-early", "tap btnMagicChest")
@@ -72,6 +77,8 @@ def dialogs():
     yield from shot("connected", "tap btn_fb", "await buttons has #151")
     yield from shot("gift", "tap #151", "await scene == 0", "await buttons has giftbtn")
     yield from on_map("mailbox", "tap btn_msg_box")
+    yield from shot("friends-bar", f"open {PRE_GAME}", wait=3)
+    yield from shot("friends-scores", "tap btnChallenge")
 
 
 def messages():
@@ -82,6 +89,20 @@ def messages():
 def tutorials():
     for row in range(1, 58):
         yield from shot(f"tutorial-{row}", f"open {MENU}", f"show tutorial {row}")
+
+
+def spotlights():
+    """The tutorials that point at something, on the screens that hold it."""
+    yield from on_map("daily-spin", "set tutorialDailySpin 0 nCurLevel 1 nMaxLevel 1", f"open {MAP}")
+    yield from shot("lever", "set isPassSpinTuto 0", f"open {WHEEL}", wait=2)
+    yield "set tutorialDailySpin 1 tutorialLevelSel2 0 nCurLevel 2 nMaxLevel 2"
+    yield from on_map("next-level")
+    yield from shot("first-tier", "set tutorialSelBoost 0", f"open {PRE_GAME}", "await popups has 311")
+    yield from shot("second-tier", "tap btnTutorialNext", wait=2)
+    yield from shot("play", "tap btnTutorialNext", "await popups has 313")
+    yield from on_map("boss", "set nBMTutoState 1 bBattleModeActive 1", f"open {MAP}", "await popups has 346")
+    yield from on_map("hut", "set tutoMushroom1 0 cntMushroomPlay 1", f"open {MAP}", "await popups has 349")
+    yield from shot("bronze-hut", "tap tutorialPopup", "await popups has 351")
 
 
 def worlds():
@@ -111,4 +132,5 @@ def play():
     yield from shot("boss-won", "level 8001", "load 1 6", "shoot 90", "await popups.size > 0", wait=2)
 
 
-SHEETS = {sheet.__name__: sheet for sheet in (screens, shops, dialogs, messages, tutorials, worlds, play)}
+SHEETS = {sheet.__name__: sheet
+          for sheet in (screens, shops, dialogs, messages, tutorials, spotlights, worlds, play)}

@@ -73,13 +73,14 @@ private:
 
     void addLifeMaximum(float y, int lives) {
         constexpr float SEAM = 58;
+        constexpr float GAP = 5;
         Label* caption = addText(y, "Daily\n   Life\n  Max", CAPTION_SCALE);
         caption->setAlignment(Align::End);
         caption->setAnchorPoint({1, 0.5f});
         caption->setPositionX(SEAM);
         Label* value = addText(y, toString(lives));
         value->setAnchorPoint({0, 0.5f});
-        value->setPositionX(SEAM);
+        value->setPositionX(SEAM + GAP);
     }
 };
 

@@ -42,7 +42,8 @@ void catchUpBonuses(LCommon& state, std::int64_t elapsed) {
 }
 
 void catchUpSales(LCommon& state, std::int64_t elapsed) {
-    state.isSpecialSaleActive = secondsBetween(state.specialSaleStartedSec, getTimeSec()) < SPECIAL_SALE_PERIOD;
+    state.isSpecialSaleActive =
+        secondsBetween(state.specialSaleStartedSec, getTimeSec()) < SPECIAL_SALE_PERIOD;
     state.secSaleActive = secondsLeft(state.secSaleActive, elapsed);
     state.isSaleRunning = state.secSaleActive > 0;
 }
@@ -71,7 +72,8 @@ void catchUpRefills(LCommon& state) {
 
     const tagVipDetailsInfo& vip = state.myVipDetails();
     if (state.vipSilverUpgradedTime > 0)
-        addSaturating(state.goldenPassCount, skipPeriods(state.vipSilverUpgradedTime, ONEWEEK) * vip.weeklyGoldenPasses);
+        addSaturating(state.goldenPassCount,
+                      skipPeriods(state.vipSilverUpgradedTime, ONEWEEK) * vip.weeklyGoldenPasses);
 
     // Spins do not pile up: any number of days away gives one day's.
     if (skipPeriods(state.lastFreeSpinSec, ONEDAY, state.spinRefillSecLeft) > 0)
@@ -93,8 +95,10 @@ void catchUpBossBattle(LCommon& state) {
 }
 
 void catchUpDailyUnlocks(LCommon& state) {
-    const int halloweenDays = skipPeriods(state.lastHalloweenLevelUnlockSec, ONEDAY, state.halloweenUnlockSecLeft);
-    state.setHalloweenValidMaxLevel(std::min(state.nHalloweenValidMaxLevel + halloweenDays, HALLOWEEN_WORLDS_LEVEL - 1));
+    const int halloweenDays =
+        skipPeriods(state.lastHalloweenLevelUnlockSec, ONEDAY, state.halloweenUnlockSecLeft);
+    state.setHalloweenValidMaxLevel(
+        std::min(state.nHalloweenValidMaxLevel + halloweenDays, HALLOWEEN_WORLDS_LEVEL - 1));
     const int xmasDays = skipPeriods(state.lastXmasLevelUnlockSec, ONEDAY, state.xmasUnlockSecLeft);
     state.setXmasValidMaxLevel(std::min(state.nXmasValidMaxLevel + xmasDays, XMAS_WORLDS_LEVEL - 1));
 }

@@ -34,7 +34,8 @@ void LCommon::initUnlockLevelInfo() {
     CSaveUtil& store = *CSaveUtil::sharedInstance();
     SaveArchive archive(store, SaveArchive::Direction::Load);
     serialGates(archive, unlockLevelInfos);
-    advanceGates(unlockLevelInfos, secondsSinceSave(store.getIntegerForKey("gameLastActiveTime", getTimeSec())));
+    advanceGates(unlockLevelInfos,
+                 secondsSinceSave(store.getIntegerForKey("gameLastActiveTime", getTimeSec())));
 }
 
 bool LCommon::checkLevelUnlocked(int index) const {

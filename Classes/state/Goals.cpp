@@ -58,7 +58,8 @@ void LCommon::createDailyChallengeList() {
     tagGoalInfo* const chosen = dailyGoal(level, used);
     if (chosen)
         dailyChallengeList.push_back({chosen});
-    if (tagGoalInfo& first = g_DailyGoalList.front(); &first != chosen && first.level == nCurLevel && first.achieved)
+    if (tagGoalInfo& first = g_DailyGoalList.front();
+        &first != chosen && first.level == nCurLevel && first.achieved)
         dailyChallengeList.push_back({&first});
     saveState();
 }

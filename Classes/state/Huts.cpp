@@ -17,9 +17,24 @@ struct ChestContent {
 
 /// By HutTier.
 constexpr ChestContent CHEST_CONTENTS[HUT_COUNT][6] = {
-    {{REWARD_RENEW, 1}, {REWARD_RAINBOW, 1}, {REWARD_COINS, 2}, {REWARD_COINS, 3}, {REWARD_LIVES, 1}, {REWARD_LIVES, 1}},
-    {{REWARD_COINS, 3}, {REWARD_COINS, 5}, {REWARD_LIVES, 1}, {REWARD_RAINBOW, 2}, {REWARD_LIVES, 2}, {REWARD_FIREBALL, 1}},
-    {{REWARD_COINS, 10}, {REWARD_LIVES, 2}, {REWARD_RAINBOW, 2}, {REWARD_DIFFUSION, 2}, {REWARD_FIREBALL, 2}, {REWARD_RENEW, 2}},
+    {{REWARD_RENEW, 1},
+     {REWARD_RAINBOW, 1},
+     {REWARD_COINS, 2},
+     {REWARD_COINS, 3},
+     {REWARD_LIVES, 1},
+     {REWARD_LIVES, 1}},
+    {{REWARD_COINS, 3},
+     {REWARD_COINS, 5},
+     {REWARD_LIVES, 1},
+     {REWARD_RAINBOW, 2},
+     {REWARD_LIVES, 2},
+     {REWARD_FIREBALL, 1}},
+    {{REWARD_COINS, 10},
+     {REWARD_LIVES, 2},
+     {REWARD_RAINBOW, 2},
+     {REWARD_DIFFUSION, 2},
+     {REWARD_FIREBALL, 2},
+     {REWARD_RENEW, 2}},
 };
 
 tagMushroomInfo hutOf(HutTier tier, const char* name, int openCost) {
@@ -50,7 +65,8 @@ void LCommon::initMushroomChest() {
     mushroomChests.emplace_back().name = mushroomInfos[HUT_BRONZE].name;
     for (int tier = 0; tier < HUT_COUNT; ++tier) {
         for (const auto [item, count] : CHEST_CONTENTS[tier])
-            mushroomChestItems.push_back({tier, item, count, getRewardItemImagePath(item), CHEST_ITEM_WEIGHT});
+            mushroomChestItems.push_back(
+                {tier, item, count, getRewardItemImagePath(item), CHEST_ITEM_WEIGHT});
     }
 }
 

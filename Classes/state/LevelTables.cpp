@@ -7,26 +7,25 @@
 namespace {
 
 /// The goal letters of the regular levels whose names are built in, twenty levels a line.
-constexpr std::string_view BUILT_IN_GOALS =
-"C C C B B C C C B C A A A B C A C C C B "
-"M B A B C C A B M A B A C C B B M A B A "
-"C M B C B M A C B C A B C M A C B BA A C "
-"C A A M C B A BA M C A B C A BA C A A C M "
-"B C B A C A BA A M C A B C C BA M A C B A "
-"M A BA C M A A B M C A M A C C B M A B C "
-"B C A M C A B M C A C B M A B C A M B C "
-"B C A M M A B C M A B C M A B C M A B C "
-"M A B C M A B C M A B C M A B C M A B C "
-"M A B C M A B C M A B C M A B C M A B C "
-"M A B C M A B C M A B C M A B C M A B C "
-"M A B C M A B C M A B C M A B C M A B M "
-"C A A B M C C B C M A A B B M A C M B A "
-"C M A B C M A B C M A B C M A B C M A B "
-"C BA BM A B C BA M A B C BA BM A B C BA M A B "
-"C BA BM A B C BA M A B C BA M A B C BA BM A B "
-"C BA BM A B C A B C B M BA C B A M BA C C M "
-"B C BA B A A M B C M C B BA A M A BA C B M "
-"C BA B M BA A ";
+constexpr std::string_view BUILT_IN_GOALS = "C C C B B C C C B C A A A B C A C C C B "
+                                            "M B A B C C A B M A B A C C B B M A B A "
+                                            "C M B C B M A C B C A B C M A C B BA A C "
+                                            "C A A M C B A BA M C A B C A BA C A A C M "
+                                            "B C B A C A BA A M C A B C C BA M A C B A "
+                                            "M A BA C M A A B M C A M A C C B M A B C "
+                                            "B C A M C A B M C A C B M A B C A M B C "
+                                            "B C A M M A B C M A B C M A B C M A B C "
+                                            "M A B C M A B C M A B C M A B C M A B C "
+                                            "M A B C M A B C M A B C M A B C M A B C "
+                                            "M A B C M A B C M A B C M A B C M A B C "
+                                            "M A B C M A B C M A B C M A B C M A B M "
+                                            "C A A B M C C B C M A A B B M A C M B A "
+                                            "C M A B C M A B C M A B C M A B C M A B "
+                                            "C BA BM A B C BA M A B C BA BM A B C BA M A B "
+                                            "C BA BM A B C BA M A B C BA M A B C BA BM A B "
+                                            "C BA BM A B C A B C B M BA C B A M BA C C M "
+                                            "B C BA B A A M B C M C B BA A M A BA C B M "
+                                            "C BA B M BA A ";
 
 std::array<std::string, REGULAR_LEVEL_COUNT + 1> builtInNames() {
     std::array<std::string, REGULAR_LEVEL_COUNT + 1> names;

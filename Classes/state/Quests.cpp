@@ -60,7 +60,8 @@ std::int64_t progressOf(const tagQuest& quest) {
     case QUEST_SHOPPING:
         return byDifficulty(g_QuestBuyLives, g_QuestRaiseMaxLives, g_QuestMasterNewAnimal);
     case QUEST_BOOSTS: {
-        const std::span uses(&g_QuestBoostsUsed[FIRST_NORMAL_BOOST], &g_QuestBoostsUsed[LAST_NORMAL_BOOST] + 1);
+        const std::span uses(&g_QuestBoostsUsed[FIRST_NORMAL_BOOST],
+                             &g_QuestBoostsUsed[LAST_NORMAL_BOOST] + 1);
         const std::int64_t total = std::accumulate(uses.begin(), uses.end(), std::int64_t{0});
         return byDifficulty(total, total, std::ranges::min(uses));
     }

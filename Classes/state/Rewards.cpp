@@ -87,7 +87,8 @@ void LCommon::initIncentInvite() {
 }
 
 std::string LCommon::getRewardItemName(int item) {
-    constexpr std::array OTHER_NAMES{"Coins", "Lives", "Unlimited Lives", "Daily Spin", "Gold Pass", "Extra Rent"};
+    constexpr std::array OTHER_NAMES{"Coins",      "Lives",     "Unlimited Lives",
+                                     "Daily Spin", "Gold Pass", "Extra Rent"};
     if (item <= REWARD_NONE || item > REWARD_EXTRA_RENT)
         return "";
     return item < REWARD_COINS ? BOOST_NAME[item] : OTHER_NAMES[item - REWARD_COINS];
@@ -97,7 +98,8 @@ std::string LCommon::getRewardItemImagePath(int item) {
     constexpr std::array OTHER_IMAGES{"coin", "live", "live", "dailyspin1", "gold_pass", "rent_extend"};
     if (item <= REWARD_NONE || item > REWARD_EXTRA_RENT)
         return "";
-    const std::string name = item < REWARD_COINS ? engine::format("item%d", item) : OTHER_IMAGES[item - REWARD_COINS];
+    const std::string name =
+        item < REWARD_COINS ? engine::format("item%d", item) : OTHER_IMAGES[item - REWARD_COINS];
     return "Image/spin_new/spin_items/spin_" + name + ".png";
 }
 

@@ -24,7 +24,8 @@ void grantOwedHutPlay(LCommon& state) {
 
 void grantDailyLoginBonus(LCommon& state) {
     const std::string today = getTodayStr();
-    state.isTriggerDailyBonus = state.isFBLoggedIn && (today != state.lastLoginDay || state.isTriggerDailyBonus);
+    state.isTriggerDailyBonus =
+        state.isFBLoggedIn && (today != state.lastLoginDay || state.isTriggerDailyBonus);
     if (!state.isTriggerDailyBonus)
         return;
     if (state.cntCharaLoginBonus > MAX_CHARA_LOGIN_BONUS)

@@ -28,7 +28,8 @@ SpawnTable builtInTable() {
             const auto [w1, w2, w3, w4] = BUILT_IN_WEIGHTS[completion][remaining];
             const float lcMin = completion * BAND_WIDTH;
             const float rbMax = (SPAWN_BAND_COUNT - remaining) * BAND_WIDTH;
-            table[completion][remaining] = {lcMin, lcMin + BAND_WIDTH, rbMax - BAND_WIDTH, rbMax, w1, w2, w3, w4};
+            table[completion][remaining] = {lcMin, lcMin + BAND_WIDTH, rbMax - BAND_WIDTH, rbMax, w1, w2, w3,
+                                            w4};
         }
     }
     return table;

@@ -17,18 +17,19 @@ int vipPointByLevel(int level) {
 
 tagVipDetailsInfo LCommon::getVipDetails(int level) {
     static const std::array<tagVipDetailsInfo, VIP_RANK_COUNT> LEVELS{{
-{"COPPER", 0, 1, 5, 1, 0, 0, false, 0, 7200, false, 0},
-{"NICKEL", 250, 2, 6, 1, 1, 1, false, 10, 6000, false, 0},
-{"BRONZE", 600, 3, 7, 2, 2, 2, false, 15, 4800, false, 0},
-{"SILVER", 1500, 4, 8, 3, 3, 3, true, 20, 2400, true, 1},
-{"GOLD", 3000, 5, 9, 4, 4, 4, true, 30, 1500, true, 2},
-{"PLATINUM", 6000, 6, 10, 5, 5, 5, true, 50, 900, true, 3},
+        {"COPPER", 0, 1, 5, 1, 0, 0, false, 0, 7200, false, 0},
+        {"NICKEL", 250, 2, 6, 1, 1, 1, false, 10, 6000, false, 0},
+        {"BRONZE", 600, 3, 7, 2, 2, 2, false, 15, 4800, false, 0},
+        {"SILVER", 1500, 4, 8, 3, 3, 3, true, 20, 2400, true, 1},
+        {"GOLD", 3000, 5, 9, 4, 4, 4, true, 30, 1500, true, 2},
+        {"PLATINUM", 6000, 6, 10, 5, 5, 5, true, 50, 900, true, 3},
     }};
     return level >= 0 && level < VIP_RANK_COUNT ? LEVELS[level] : tagVipDetailsInfo();
 }
 
 int LCommon::getMyVipPoint() const {
-    return saturated(std::accumulate(allLevelVipPoints.begin(), allLevelVipPoints.end(), std::int64_t{additionalVipPoint}));
+    return saturated(std::accumulate(allLevelVipPoints.begin(), allLevelVipPoints.end(),
+                                     std::int64_t{additionalVipPoint}));
 }
 
 int LCommon::getVipUpgradePercent() const {
@@ -36,7 +37,8 @@ int LCommon::getVipUpgradePercent() const {
         return -1;
     const int start = myVipDetails().point;
     const std::int64_t gained = std::int64_t{getMyVipPoint()} - start;
-    return static_cast<int>(std::clamp<std::int64_t>(gained * 100 / (vipDetails.at(vipLevel + 1).point - start), 0, 100));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(gained * 100 / (vipDetails.at(vipLevel + 1).point - start), 0, 100));
 }
 
 int LCommon::getVipUpgradePoint() const {

@@ -42,7 +42,8 @@ protected:
     float angleInto(engine::Vec2 target) const {
         const FlightField field = board->getFlightField();
         std::map<int, std::vector<float>> anglesBySegments;
-        for (float degrees = 18; degrees <= 162; degrees += 0.25f) {
+        for (int quarters = 18 * 4; quarters <= 162 * 4; ++quarters) {
+            const float degrees = static_cast<float>(quarters) / 4;
             const Flight flight = traceShot(field, board->getStartPos(), engine::toRadians(degrees));
             if (flight.lands() && board->findLanding(flight.point).position.distance(target) < 1)
                 anglesBySegments[flight.segments].push_back(degrees);

@@ -32,7 +32,7 @@ TEST(FlightPath, MagnetsTurnAShotOnceAndOnlyWithinTheirReach) {
         float beside;
         float expectedDegrees;
     };
-    const Case cases[] = {{false, 30, 90},  {false, 100, 45}, {false, -100, 135}, {false, 140, 90},
+    const Case cases[] = {{false, 30, 90},    {false, 100, 45},   {false, -100, 135}, {false, 140, 90},
                           {true, 30, 122.4f}, {true, -30, 57.6f}, {true, 140, 90}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.beside);

@@ -19,8 +19,9 @@ auto pick(Random& random, const Items& items) {
 
 levelformat::Level randomLevel(Random& random, Goal goal) {
     static constexpr const char* PLAIN[] = {"r", "g", "b"};
-    static constexpr const char* SPECIAL[] = {"Fr", "Fg", "Zb", "Nr1", "Ng2", "Rb", "r$", "g&",   "b*4",  "r+1",
-                                              "C",  "D",  "U",  "V",   "I",   "S",  "W",  "X1/3", "X1/2", "L"};
+    static constexpr const char* SPECIAL[] = {"Fr", "Fg",  "Zb",  "Nr1",  "Ng2",  "Rb", "r$",
+                                              "g&", "b*4", "r+1", "C",    "D",    "U",  "V",
+                                              "I",  "S",   "W",   "X1/3", "X1/2", "L"};
     const bool hasMows = goal == Goal::DefeatMows || goal == Goal::MowsAndBee;
     const bool hasBees = goal >= Goal::SaveBee;
     const int rows = random.between(8, 16);
@@ -55,7 +56,8 @@ std::string findFault(const CBubbleLayer& board) {
     for (const CBubble* bubble : board.getBubbles()) {
         if (!bubble->isOnBoard || bubble->getParent() != &board)
             return "a listed bubble is not on the board";
-        if (bubble->cellIndex < NO_CELL || (bubble->cellIndex >= 0 && !cells.insert(bubble->cellIndex).second))
+        if (bubble->cellIndex < NO_CELL ||
+            (bubble->cellIndex >= 0 && !cells.insert(bubble->cellIndex).second))
             return "a cell is shared, or is an edge code";
         for (const CBubble* neighbor : bubble->neighbors) {
             if (neighbor && (!neighbor->isOnBoard || !neighbor->isNeighbor(bubble)))

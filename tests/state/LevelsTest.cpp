@@ -11,9 +11,9 @@ using Gates = StateTest;
 TEST_F(Levels, NamesGiveTheGoal) {
     using enum LEVEL_TYPE;
     const std::tuple<int, const char*, LEVEL_TYPE> cases[] = {
-        {0, "1C", ClearBoard},        {3, "4B", SaveBee},         {20, "21M", DefeatMows},
-        {57, "58BA", BeeAndAnimals},  {282, "283BM", MowsAndBee}, {365, "366A", FreeAnimals},
-        {366, "", ClearBoard},        {595, "1C", ClearBoard},
+        {0, "1C", ClearBoard},       {3, "4B", SaveBee},         {20, "21M", DefeatMows},
+        {57, "58BA", BeeAndAnimals}, {282, "283BM", MowsAndBee}, {365, "366A", FreeAnimals},
+        {366, "", ClearBoard},       {595, "1C", ClearBoard},
     };
     for (const auto& [index, name, type] : cases) {
         EXPECT_EQ(LEVELS_NAME[index], name);
@@ -22,10 +22,12 @@ TEST_F(Levels, NamesGiveTheGoal) {
 }
 
 TEST_F(Levels, WorldsAndPicturesFollowTheMap) {
-    EXPECT_THAT((std::array{getWorldByLevel(15), getWorldByLevel(16), getWorldByLevel(594), getWorldByLevel(595)}),
-                ElementsAre(0, 1, 13, 14));
-    EXPECT_THAT((std::array{getWorldmap(494), getWorldmap(495), getWorldmapStartLevel(1), getWorldmapEndLevel(-1)}),
-                ElementsAre(0, 1, 495, -1));
+    EXPECT_THAT(
+        (std::array{getWorldByLevel(15), getWorldByLevel(16), getWorldByLevel(594), getWorldByLevel(595)}),
+        ElementsAre(0, 1, 13, 14));
+    EXPECT_THAT(
+        (std::array{getWorldmap(494), getWorldmap(495), getWorldmapStartLevel(1), getWorldmapEndLevel(-1)}),
+        ElementsAre(0, 1, 495, -1));
     state().setCurLevel(100);
     EXPECT_EQ(WORLDIMG("a.png"), "Image/world/w6/a.png");
 
@@ -58,7 +60,8 @@ TEST_F(Levels, AnotherAttemptGetsOtherColours) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int before = state().levelColorShift[0];
         state().randomizeColor();
-        EXPECT_THAT(state().levelColorShift[0], testing::AllOf(testing::Ne(before), testing::Ge(1), testing::Le(6)));
+        EXPECT_THAT(state().levelColorShift[0],
+                    testing::AllOf(testing::Ne(before), testing::Ge(1), testing::Le(6)));
     }
 }
 
@@ -125,7 +128,8 @@ TEST(LevelPositions, ButtonsStandApartAlongARoadClearOfTheSides) {
     constexpr float SIDE_MARGIN = 110 + BUTTON_SIZE / 2;
     const std::span<const LevelPosRow> regular = LEVEL_POS;
     // The first and last five of the VIP map are placed by hand.
-    for (const auto rows : {regular.first(495), regular.subspan(495), std::span(VIP_LEVEL_POS).subspan(4, 171)}) {
+    for (const auto rows :
+         {regular.first(495), regular.subspan(495), std::span(VIP_LEVEL_POS).subspan(4, 171)}) {
         for (std::size_t level = 0; level < rows.size(); ++level) {
             SCOPED_TRACE(format("%d of %d", level, rows.size()));
             const Vec2 button = rows[level][0];

@@ -53,8 +53,12 @@ TEST_F(Quests, EachIsAchievedByItsOwnCounterWhichAnExchangeResets) {
         {{QUEST_HUT_WINS, 1, 4}, [] { ++g_QuestMushroomWins, ++g_QuestsProcState[0].b; }, 2},
         {{QUEST_HUT_WINS, 2, 2}, [] { ++g_QuestsProcState[0].a, g_QuestsProcState[0].b += 5; }, 2},
         {{QUEST_SHOPPING, 2, 2}, [] { ++g_QuestRaiseMaxLives, g_QuestBuyLives += 5; }, 2},
-        {{QUEST_BOOSTS, 2, 3}, [] { state().countBoostsUsed(BOOST_RENEW), state().countBoostsUsed(BOOST_SNIPER); }, 3},
-        {{QUEST_BOOSTS, 3, 1}, [boost = 0]() mutable { state().countBoostsUsed(BOOST_RAINBOW + boost++); }, 4},
+        {{QUEST_BOOSTS, 2, 3},
+         [] { state().countBoostsUsed(BOOST_RENEW), state().countBoostsUsed(BOOST_SNIPER); },
+         3},
+        {{QUEST_BOOSTS, 3, 1},
+         [boost = 0]() mutable { state().countBoostsUsed(BOOST_RAINBOW + boost++); },
+         4},
         {{QUEST_DEFEAT_MOWS, 1, 15}, [] { g_QuestsProcState[QUEST_DEFEAT_MOWS].a += 5; }, 3},
         {{QUEST_BOSS_AND_COINS, 2, 10}, [] { state().spendMagicCount(5); }, 2},
         {{QUEST_BOSS_AND_COINS, 3, 2}, [] { state().addMagicCount(15, true), state().addMagicCount(1); }, 2},
@@ -114,7 +118,8 @@ TEST_F(DailyChallenge, MovesOnOnceADayAmongTheLevelsReachedButNoTutorial) {
             state().createDailyChallengeList();
             const int level = state().dch_lastlv;
             levels.insert(level);
-            EXPECT_TRUE(level > FIRST_DAILY_CHALLENGE_LEVEL && level <= maxLevel && !isTutorialLevel(level)) << level;
+            EXPECT_TRUE(level > FIRST_DAILY_CHALLENGE_LEVEL && level <= maxLevel && !isTutorialLevel(level))
+                << level;
             state().createDailyChallengeList();
             EXPECT_EQ(state().dch_lastlv, level);
         }

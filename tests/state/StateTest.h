@@ -44,7 +44,8 @@ private:
     void downloadLevelData(int id, const std::string& file, const std::string& name) override {
         calls.push_back(engine::format("download %d %s %s", id, file, name));
     }
-    void downloadMushroomLevelData(int id, const std::string& file, const std::string& name, int hut) override {
+    void downloadMushroomLevelData(int id, const std::string& file, const std::string& name,
+                                   int hut) override {
         calls.push_back(engine::format("download %d %s %s hut %d", id, file, name, hut));
     }
     void levelDataArrived(bool success) override { calls.push_back(success ? "arrived" : "failed"); }

@@ -226,5 +226,10 @@ void shootAt(Session& session, double degrees) {
 }
 
 void addGameCommands(CommandTable& table) {
-    table.insert({{"level", level}, {"board", board}, {"load", load}, {"shoot", shoot}, {"ready", ready}, {"autoplay", playToEnd}});
+    table.insert({{"level", level},
+                  {"board", board},
+                  {"load", load},
+                  {"shoot", shoot},
+                  {"ready", ready},
+                  {"autoplay", playToEnd}});
 }

@@ -14,8 +14,9 @@ constexpr int FRIENDS_FOR_LATER_TIERS = 11;
 
 void fillTier(Widget& dialog, int place, const tagInviteItem& tier) {
     setLabelText(dialog, engine::format("lb_reward%d", place + 1), engine::format("+%d", tier.count1));
-    setLabelText(dialog, engine::format("lb_num_friend%d", place),
-                 engine::format("Invite %d Friend%s", tier.friendsNeeded, tier.friendsNeeded == 1 ? "" : "s"));
+    setLabelText(
+        dialog, engine::format("lb_num_friend%d", place),
+        engine::format("Invite %d Friend%s", tier.friendsNeeded, tier.friendsNeeded == 1 ? "" : "s"));
     auto* picture = dialog.seek<ImageView>(engine::format("img_reward%d", place + 1));
     picture->setPicture(tier.image);
     picture->setScale(tier.imageScale);

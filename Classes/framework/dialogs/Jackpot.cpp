@@ -84,7 +84,8 @@ void CBaseLayer::refreshJackpotScoreUpdate() {
     const Size inner = list->container().getContentSize();
     for (int index = 0; index < std::ssize(standings); ++index) {
         list->addChild(makeRow(standings[index], index))
-            ->setPosition({inner.width / 2 + 2, inner.height - (static_cast<float>(index) + 0.5f) * ROW_PITCH});
+            ->setPosition(
+                {inner.width / 2 + 2, inner.height - (static_cast<float>(index) + 0.5f) * ROW_PITCH});
     }
 }
 

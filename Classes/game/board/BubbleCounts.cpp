@@ -12,9 +12,8 @@ constexpr int FIELD_MASK = 0xff;
 std::string typeWord(int type) {
     // From the mow on, STR_TYPES holds the words of goals, not of kinds.
     constexpr int FIRST_OTHER = toInt(BubbleType::Mow);
-    constexpr std::array OTHER_WORDS = {"mow",       "bee",      "nuke",           "rainbow",
-                                        "repellent", "fireball", "laser",          "mirror",
-                                        "spike",     "sleeper",  "reverse magnet", "random"};
+    constexpr std::array OTHER_WORDS = {"mow",   "bee",    "nuke",  "rainbow", "repellent",      "fireball",
+                                        "laser", "mirror", "spike", "sleeper", "reverse magnet", "random"};
     return type < FIRST_OTHER ? STR_TYPES.at(type) : OTHER_WORDS.at(type - FIRST_OTHER);
 }
 

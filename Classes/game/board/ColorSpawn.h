@@ -15,7 +15,8 @@ struct SpawnWeights {
 
 /// The weights for a level's completion and remaining shots, both in percent, and for how often the
 /// player has failed it.
-SpawnWeights getBubbleSpawnMultiplier(const SpawnTable& table, float completion, float shotsLeft, int failures);
+SpawnWeights getBubbleSpawnMultiplier(const SpawnTable& table, float completion, float shotsLeft,
+                                      int failures);
 
 struct SpawnBubble {
     int cell = 0;

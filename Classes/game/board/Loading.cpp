@@ -81,7 +81,8 @@ void CBubbleLayer::loadStageData() {
     const bool isBossBattle = mode == MapMode::BossBattle;
     const bool isHut = mode == MapMode::MushroomHut;
 
-    const auto level = levelformat::decodeLevel(currentLevelBytes(), isBossBattle ? Targets::Read : Targets::Ignore);
+    const auto level =
+        levelformat::decodeLevel(currentLevelBytes(), isBossBattle ? Targets::Read : Targets::Ignore);
     std::vector<Piece> pieces = drawPieces(level, [] { return getRandRange(0, 100); });
     const PlayRecord record = isBossBattle || isHut ? PlayRecord{} : currentPlayRecord(mode);
     for (Piece& piece : pieces)
@@ -112,7 +113,8 @@ void CBubbleLayer::loadArt(const std::vector<Piece>& pieces) {
     }
     if (hasMowGoal())
         addArmatureFile("Image/animation/Mor/mor_all/Mor-Normal.ExportJson");
-    mirrorSheetLoaded = countIf(pieces, [](const Piece& piece) { return piece.type == BubbleType::Mirror; }) > 0;
+    mirrorSheetLoaded =
+        countIf(pieces, [](const Piece& piece) { return piece.type == BubbleType::Mirror; }) > 0;
     if (mirrorSheetLoaded)
         SpriteFrameCache::instance().addSheet(MIRROR_SHEET);
 }

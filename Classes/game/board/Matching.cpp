@@ -131,7 +131,8 @@ void CBubbleLayer::addDynamitePops(const CBubble& dynamite, PopList& pops) {
             pop.cause = PopCause::Detonation;
     }
     for (CBubble* bubble : bubbles) {
-        const bool isInRow = std::abs(bubble->getPosition().y - dynamite.getPosition().y) <= grid.rowPitch / 2;
+        const bool isInRow =
+            std::abs(bubble->getPosition().y - dynamite.getPosition().y) <= grid.rowPitch / 2;
         if (isInRow && !bubble->isCreature() && !contains(pops, bubble))
             add(pops, bubble, PopCause::DynamiteRow);
     }
@@ -145,7 +146,9 @@ void CBubbleLayer::findRainbowPops(const CBubble& shot, PopList& pops) {
     const auto colorCount = std::count_if(PLAY_COLORS.begin(), PLAY_COLORS.end(), isTouched);
 
     for (BubbleColor shade : PLAY_COLORS) {
-        const auto matches = [shade](const CBubble& bubble) { return bubble.isPickable() && bubble.color == shade; };
+        const auto matches = [shade](const CBubble& bubble) {
+            return bubble.isPickable() && bubble.color == shade;
+        };
         if (isTouched(shade))
             findBubbles(shot, findAll(matches), RAINBOW_POPS / colorCount, pops);
     }

@@ -16,12 +16,18 @@ int currentLevelIndex() {
 std::string musicOfLevel() {
     const int world = gameState().getCurWorld();
     switch (gameState().mapMode) {
-    case MapMode::BossBattle: return "Sounds/bg_battle_mode.mp3";
-    case MapMode::Vip: return format("Sounds/bg_vip_%d.mp3", world);
-    case MapMode::Halloween: return format("Sounds/bg_hlw_%d.mp3", world);
-    case MapMode::Xmas: return format("Sounds/bg_xmas_%d.mp3", world);
-    case MapMode::Valentine: return format("Sounds/bg_xmas_%d.mp3", 0);
-    default: return format("Sounds/bg_%d.mp3", world);
+    case MapMode::BossBattle:
+        return "Sounds/bg_battle_mode.mp3";
+    case MapMode::Vip:
+        return format("Sounds/bg_vip_%d.mp3", world);
+    case MapMode::Halloween:
+        return format("Sounds/bg_hlw_%d.mp3", world);
+    case MapMode::Xmas:
+        return format("Sounds/bg_xmas_%d.mp3", world);
+    case MapMode::Valentine:
+        return format("Sounds/bg_xmas_%d.mp3", 0);
+    default:
+        return format("Sounds/bg_%d.mp3", world);
     }
 }
 

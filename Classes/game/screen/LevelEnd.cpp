@@ -36,7 +36,8 @@ void CBubbleGame::startBeeAnimation() {
     fireworksBack->removeAllChildren();
     playBGM("Sounds/sfx/airplane.mp3", 0.3f, false);
     showAnimation("QEL_PLANE", SC_TYPE ? 0.7f : 1.0f);
-    scheduleOnce(&CBubbleGame::playFireCracker, FRAMES_TO_FIRE_CRACKER * Director::instance().getFrameInterval());
+    scheduleOnce(&CBubbleGame::playFireCracker,
+                 FRAMES_TO_FIRE_CRACKER * Director::instance().getFrameInterval());
 }
 
 void CBubbleGame::playFireCracker() {

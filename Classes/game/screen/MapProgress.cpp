@@ -13,13 +13,16 @@ struct MapAccess {
 
 MapAccess currentMap() {
     switch (gameState().mapMode) {
-    case MapMode::Vip: return {&LCommon::nVipMaxLevel, &LCommon::setVipMaxLevel, &LCommon::setVipCurLevel};
+    case MapMode::Vip:
+        return {&LCommon::nVipMaxLevel, &LCommon::setVipMaxLevel, &LCommon::setVipCurLevel};
     case MapMode::Halloween:
         return {&LCommon::nHalloweenMaxLevel, &LCommon::setHalloweenMaxLevel, &LCommon::setHalloweenCurLevel};
-    case MapMode::Xmas: return {&LCommon::nXmasMaxLevel, &LCommon::setXmasMaxLevel, &LCommon::setXmasCurLevel};
+    case MapMode::Xmas:
+        return {&LCommon::nXmasMaxLevel, &LCommon::setXmasMaxLevel, &LCommon::setXmasCurLevel};
     case MapMode::Valentine:
         return {&LCommon::nValentineMaxLevel, &LCommon::setValentineMaxLevel, &LCommon::setValentineCurLevel};
-    default: return {&LCommon::nMaxLevel, &LCommon::setMaxLevel, &LCommon::setCurLevel};
+    default:
+        return {&LCommon::nMaxLevel, &LCommon::setMaxLevel, &LCommon::setCurLevel};
     }
 }
 

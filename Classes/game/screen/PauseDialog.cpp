@@ -27,7 +27,8 @@ void CBubbleGame::showExitLevel(bool exit) {
     centerPanel(*dialog, "imageBG");
     Widget* button = addButtonEvent(dialog, "btnExit", exit ? GameTag::Exit : GameTag::Restart);
     setLabelText(*button, "label", exit ? "EXIT" : "RESTART");
-    setLabelNumber(*dialog, "lbSpend", isHutLevel() ? state.mushroomInfos.at(state.curMushroomHut).livesCost : 1);
+    setLabelNumber(*dialog, "lbSpend",
+                   isHutLevel() ? state.mushroomInfos.at(state.curMushroomHut).livesCost : 1);
     setImage(*dialog, "imgContent", "Image/common/item_live.png");
     addButtonEvent(dialog, "btnClose", GameTag::KeepPlaying);
     showPopup(dialog, GamePopup::ConfirmExit);

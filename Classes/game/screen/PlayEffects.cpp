@@ -61,7 +61,8 @@ Ref<Sprite> bonusPicture(Bonus item) {
 void CBubbleGame::showGameMessage() {
     const bool hitMow = std::exchange(bubbleLayer->mowHit, false);
     const std::optional<Rect> popped = std::exchange(bubbleLayer->popBounds, std::nullopt);
-    if (hitMow || !popped || DROPPED_BUBBLES <= ORDINARY_SHOT || effectsRandom().between(0, 100) >= PRAISE_CHANCE)
+    if (hitMow || !popped || DROPPED_BUBBLES <= ORDINARY_SHOT ||
+        effectsRandom().between(0, 100) >= PRAISE_CHANCE)
         return;
 
     const int messageCount = static_cast<int>(GAME_ANIM_MSG_POP.size());

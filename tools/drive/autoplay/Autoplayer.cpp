@@ -42,7 +42,8 @@ void waitWhileAny(Session& session, const CBubbleLayer& board, bool (*isLikeThat
 }
 
 bool holdsAny(const CBubbleLayer& board, bool (*isLikeThat)(const CBubble&)) {
-    return std::ranges::any_of(board.getBubbles(), [&](const CBubble* bubble) { return isLikeThat(*bubble); });
+    return std::ranges::any_of(board.getBubbles(),
+                               [&](const CBubble* bubble) { return isLikeThat(*bubble); });
 }
 
 bool isAwakeMow(const CBubble& bubble) {
@@ -64,7 +65,8 @@ Plan planFor(const CBubbleGame& game, int idleShots) {
     const CBubble& loaded = *game.getCurrentBubble();
     const std::vector<CBubble*> waiting = game.getWaitingBubbles();
     const bool canSwap = !waiting.empty() && loaded.type == BubbleType::Plain;
-    return planShot(game.getBoard(), loaded.color, canSwap ? waiting.front()->color : BubbleColor::None, idleShots);
+    return planShot(game.getBoard(), loaded.color, canSwap ? waiting.front()->color : BubbleColor::None,
+                    idleShots);
 }
 
 /// False when the level was decided before the shot could be fired.

@@ -35,7 +35,7 @@ public:
                 addMow(*center);
             addIfMatching(index, color);
         }
-        for (std::size_t next = 0; next < hits.size(); ++next) {
+        for (std::size_t next = 0; next < hits.size(); ++next) { // NOLINT(modernize-loop-convert): it grows
             for (const int neighbor : sight.bubbles[hits[next]].neighbors)
                 addIfMatching(neighbor, color);
         }
@@ -104,7 +104,7 @@ private:
             if (sight.bubbles[index].holds)
                 reach(index);
         }
-        for (std::size_t next = 0; next < reached.size(); ++next)
+        for (std::size_t next = 0; next < reached.size(); ++next) // NOLINT(modernize-loop-convert): it grows
             std::ranges::for_each(sight.bubbles[reached[next]].neighbors, reach);
         return hangs;
     }

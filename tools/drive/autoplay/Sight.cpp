@@ -63,8 +63,7 @@ float screenTopOf(const CBubbleLayer& board) {
 }
 
 Sight::Sight(const CBubbleLayer& board)
-    : field(board.getFlightField()), launcher(board.getStartPos()),
-      top(screenTopOf(board)) {
+    : field(board.getFlightField()), launcher(board.getStartPos()), top(screenTopOf(board)) {
     for (std::vector<Vec2>* points : {&field.solids, &field.magnets, &field.reverseMagnets})
         std::erase_if(*points, [this](Vec2 point) { return point.y > top; });
 

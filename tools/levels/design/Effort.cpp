@@ -33,7 +33,8 @@ Groups findGroups(const Sketch& sketch) {
     }
 
     const int floor = sketch.rowCount();
-    const std::set<Spot> air = flood(spotsOfRow(floor), [&](Spot at) { return at.row < floor && !sketch.has(at); });
+    const std::set<Spot> air =
+        flood(spotsOfRow(floor), [&](Spot at) { return at.row < floor && !sketch.has(at); });
     for (const auto& [spot, index] : groupOf) {
         Group& group = groups[index];
         ++group.size;
@@ -62,7 +63,7 @@ Standing afterPop(const Groups& groups, const Standing& before, int popped) {
         if (groups[index].isAnchored)
             hold(index);
     }
-    for (std::size_t next = 0; next < held.size(); ++next) {
+    for (std::size_t next = 0; next < held.size(); ++next) { // NOLINT(modernize-loop-convert): it grows
         for (int neighbor : groups[held[next]].neighbors)
             hold(neighbor);
     }
@@ -84,8 +85,10 @@ Standing afterBestPop(const Groups& groups, const Standing& standing) {
     Standing best = standing;
     for (int index = 0; index < std::ssize(groups); ++index) {
         const Group& group = groups[index];
-        const bool isUncovered = std::ranges::any_of(group.neighbors, [&](int next) { return !standing[next]; });
-        if (!standing[index] || group.lowestRow <= lowestRow - ROWS_IN_VIEW || !(group.isExposed || isUncovered))
+        const bool isUncovered =
+            std::ranges::any_of(group.neighbors, [&](int next) { return !standing[next]; });
+        if (!standing[index] || group.lowestRow <= lowestRow - ROWS_IN_VIEW ||
+            !(group.isExposed || isUncovered))
             continue;
         const Standing after = afterPop(groups, standing, index);
         if (bubblesLeft(groups, after) < bubblesLeft(groups, best))

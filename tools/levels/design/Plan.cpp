@@ -77,7 +77,9 @@ std::vector<BubbleColor> colorsOf(Theme theme, Stream& stream) {
 
 /// Rises over the stages. A wheel is soon undone however large it is.
 int popsOf(int stage, Goal goal) {
-    const auto rising = [stage](int first, int last) { return first + (last - first) * stage / REGULAR.count; };
+    const auto rising = [stage](int first, int last) {
+        return first + (last - first) * stage / REGULAR.count;
+    };
     if (goal == Goal::SaveBee)
         return rising(7, 9);
     return hasBee(goal) ? rising(12, 15) : rising(13, 20);

@@ -52,7 +52,8 @@ int estimateShots(const TestedLevel& level, double pressure) {
     }
     const double mean = sum / SCOUTING_PLAYS;
     const double deviation = std::sqrt(std::max(sumOfSquares - sum * mean, 0.0) / (SCOUTING_PLAYS - 1));
-    const double spare = FOR_LUCK.at(pressure) * deviation + FOR_AIM.at(pressure) * mean + FOR_SLIPS.at(pressure);
+    const double spare =
+        FOR_LUCK.at(pressure) * deviation + FOR_AIM.at(pressure) * mean + FOR_SLIPS.at(pressure);
     return static_cast<int>(std::ceil(mean + spare));
 }
 
@@ -85,7 +86,8 @@ Row loosenUntilFair(const TestedLevel& level, int shots, int fewestWins) {
     }
     if (const std::optional<Row> row = measure(level, MAX_SHOTS, static_cast<int>(FEWEST_WINS.pressed)))
         return *row;
-    throw std::runtime_error(engine::format("level %d is mostly lost even with %d shots", level.id, MAX_SHOTS));
+    throw std::runtime_error(
+        engine::format("level %d is mostly lost even with %d shots", level.id, MAX_SHOTS));
 }
 
 Row tightenUntilHard(const TestedLevel& level, Row row, int fewestWins) {

@@ -67,8 +67,8 @@ std::vector<int> Playtest::prove(const std::vector<int>& ids, const Table& table
         }
         wins.push_back(outcome);
         if (listsPlays)
-            std::printf("level %d: %d shots fired, %d left, score %d, %d stars\n", ids[index], outcome.shotsUsed,
-                        outcome.shotsLeft, outcome.score, outcome.stars);
+            std::printf("level %d: %d shots fired, %d left, score %d, %d stars\n", ids[index],
+                        outcome.shotsUsed, outcome.shotsLeft, outcome.score, outcome.stars);
     }
     printSummary(wins, ids.size());
     return failed;

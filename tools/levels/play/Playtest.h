@@ -3,8 +3,8 @@
 #include "tools/levels/play/Table.h"
 #include "tools/levels/play/Trial.h"
 
-/// The game, launched once in a new working directory that is thrown away, for playing many levels side by side.
-/// Both operations print what they find and return the ids of the levels that failed.
+/// The game, launched once in a new working directory that is thrown away, for playing many levels side by
+/// side. Both operations print what they find and return the ids of the levels that failed.
 class Playtest {
 public:
     explicit Playtest(int processCount);

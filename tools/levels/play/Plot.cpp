@@ -83,8 +83,9 @@ std::string plotWinRates(const Table& table) {
                              "font-family='sans-serif' font-size='13'>\n",
                              WIDTH, height);
     svg += box(0, 0, WIDTH, height, "white");
-    svg += text(WIDTH / 2, 20, "middle",
-                format("The autoplayer's win rate over %d seeds, by level. Hard levels are red.", SEED_COUNT));
+    svg +=
+        text(WIDTH / 2, 20, "middle",
+             format("The autoplayer's win rate over %d seeds, by level. Hard levels are red.", SEED_COUNT));
     for (int strip = 0; strip < STRIP_COUNT; ++strip)
         svg += drawScale(strip);
     for (const Panel& panel : PANELS)

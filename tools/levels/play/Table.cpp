@@ -26,7 +26,8 @@ Table readTable(const std::string& path) {
 }
 
 void writeTable(const std::string& path, const Table& table) {
-    std::string text = "# Written by `playtest calibrate`: see docs/levels.md.\n# id shots hard seed winsOf20\n";
+    std::string text =
+        "# Written by `playtest calibrate`: see docs/levels.md.\n# id shots hard seed winsOf20\n";
     for (const auto& [id, row] : table)
         text += engine::format("%d %d %d %d %d\n", id, row.shots, row.isHard ? 1 : 0, row.seed, row.wins);
     if (!files::write(path, text))

@@ -57,7 +57,7 @@ TestedLevel::TestedLevel(Session& launched, int levelId) : id(levelId), session(
 Outcome TestedLevel::play(const Trial& trial) const {
     const auto outcome = forkEach(1, 1, [&](std::size_t) { return playHere(session, trial); }).front();
     if (!outcome)
-        throw std::runtime_error(engine::format("level %d broke down with seed %d and %d shots", id, trial.seed,
-                                                trial.shots.value_or(gameState().levelAI)));
+        throw std::runtime_error(engine::format("level %d broke down with seed %d and %d shots", id,
+                                                trial.seed, trial.shots.value_or(gameState().levelAI)));
     return *outcome;
 }

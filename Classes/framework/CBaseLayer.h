@@ -104,6 +104,8 @@ public:
     /// The busy indicator, which blocks touches, comes and goes 0.01 s later.
     void showIndicator();
     void hideIndicator();
+    /// Hides it at once.
+    void hideIndicatorProc();
 
     // ActionBar.cpp
 

@@ -117,6 +117,11 @@ void CBaseLayer::hideIndicator() {
     scheduleOnce(&CBaseLayer::applyIndicator, INDICATOR_DELAY);
 }
 
+void CBaseLayer::hideIndicatorProc() {
+    isIndicatorWanted = false;
+    applyIndicator();
+}
+
 // The latest wish holds, so that a quick answer cannot overtake the popup that waits for it.
 void CBaseLayer::applyIndicator() {
     const auto busy = std::ranges::find(popupStack, BUSY_POPUP_NAME, &Widget::getName);

@@ -184,7 +184,7 @@ void CLevelSelect::openNextScreen() {
 }
 
 void CLevelSelect::movePreGameSceneProc() {
-    hideIndicator();
+    hideIndicatorProc();
     changeScreen(ScreenId::PreGame);
 }
 

@@ -14,6 +14,9 @@ constexpr Vec2 SIGN_ABOVE_LEVEL{0, 60};
 constexpr Color COUNTDOWN_COLOR{249, 255, 98};
 constexpr char COUNTDOWN_LABEL[] = "lbl_level_unlock_time";
 
+/// The last VIP level lies so near the top that it cannot be scrolled out from under centred power-ups.
+constexpr Vec2 CLEAR_OF_LAST_VIP_LEVEL{-135, 0};
+
 } // namespace
 
 void EventMap::onEnter() {
@@ -97,6 +100,8 @@ Ref<Scene> CVipLevelSelect::scene() {
 void CVipLevelSelect::initUI() {
     EventMap::initUI();
     addVipStatusButton();
+    Widget* powerups = actionBar->seek("panPowerups");
+    powerups->setPosition(powerups->getPosition() + CLEAR_OF_LAST_VIP_LEVEL);
 }
 
 ScreenId CVipLevelSelect::nextScreen() const {

@@ -16,8 +16,6 @@ constexpr float SIDE_PICTURE_HEIGHT = 950;
 constexpr float RANKING_WIDTH = 200;
 constexpr int POWERUP_BUTTON_COUNT = 5;
 constexpr Color DIMMED{100, 100, 100};
-/// Any darker, and the sign could not be made out.
-constexpr Color DIMMED_ICON{220, 220, 220};
 
 bool offersFreeCoins(const LCommon& state) {
     return !state.magicCostList.empty() && state.magicCostList.front().index != 0 && !state.isGotFreeMagic();
@@ -78,8 +76,8 @@ void MapScreen::initPowerups() {
         button->setTag(row);
         button->onClick([this, row] { showBuyPowerup(row); });
         button->setTouchEnabled(!isActive);
-        button->setColor(isActive ? WHITE : DIMMED);
-        actionBar->seek(engine::format("imgView_Powerup_%d", row))->setColor(isActive ? WHITE : DIMMED_ICON);
+        for (Widget* part : {button, actionBar->seek(engine::format("imgView_Powerup_%d", row))})
+            part->setColor(isActive ? WHITE : DIMMED);
     }
 }
 

@@ -152,19 +152,20 @@ constexpr ScreenId SCREENS[] = {ScreenId::RegularMap, ScreenId::PreGame,
                                 ScreenId::XmasMap,    ScreenId::HalloweenMap,
                                 ScreenId::MainMenu,   ScreenId::CharacterSelection};
 
-/// Goes round the screens. Building includes the first frame, in which pictures are decoded.
+/// Goes round the screens. A screen's pictures are decoded in its first frame.
 void screenChanges(benchmark::State& state) {
     constexpr int FRAMES_ON_SCREEN = 5;
     constexpr int ROUND = std::size(SCREENS);
     game().reach(BUSY_LEVEL);
     Session& session = game().session;
-    double slowest = 0;
+    double slowestBuild = 0;
+    double slowestShown = 0;
     int changes = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        slowest = std::max(slowest, millisecondsOf([&] {
-                               Director::instance().replaceScene(makeScene(SCREENS[changes % ROUND]));
-                               session.runFrame();
-                           }));
+        Director& director = Director::instance();
+        const double built = millisecondsOf([&] { director.runScene(makeScene(SCREENS[changes % ROUND])); });
+        slowestBuild = std::max(slowestBuild, built);
+        slowestShown = std::max(slowestShown, built + millisecondsOf([&] { session.runFrame(); }));
         session.runFor(FRAMES_ON_SCREEN * Session::FRAME_SECONDS);
         if (++changes % ROUND == 0) {
             const std::string when = changes <= 2 * ROUND ? "Early" : "Late";
@@ -175,7 +176,8 @@ void screenChanges(benchmark::State& state) {
     constexpr double KILOBYTES_PER_MEGABYTE = 1024;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["slowestBuildMs"] = slowest;
+    state.counters["slowestBuildMs"] = slowestBuild;
+    state.counters["withFirstFrameMs"] = slowestShown;
     state.counters["peakResidentMB"] = static_cast<double>(usage.ru_maxrss) / KILOBYTES_PER_MEGABYTE;
 }
 BENCHMARK(screenChanges)->Iterations(200)->Unit(benchmark::kMillisecond);

@@ -69,8 +69,8 @@ Ref<Scene> CDailySpin::scene() {
 }
 
 CDailySpin::CDailySpin()
-    : spinType(spinTypeOfVisit()), items(spinItemsOf(gameState(), spinType)), reel(prizesOf(items)),
-      layout(addScreenLayout(*rootLayer, "Image/daily_spin_new.json")) {
+    : SpinType_Daily_Ticket(spinTypeOfVisit()), items(spinItemsOf(gameState(), SpinType_Daily_Ticket)),
+      reel(prizesOf(items)), layout(addScreenLayout(*rootLayer, "Image/daily_spin_new.json")) {
     setSceneID(SCENE_WHEEL);
 }
 
@@ -103,19 +103,19 @@ bool CDailySpin::onProcAfterClose(int buttonTag, int actionTag) {
 
 void CDailySpin::refreshInfo() {
     CBaseLayer::refreshInfo();
-    setLabelNumber(*layout, "labelSpinCount", spinsLeft(gameState(), spinType));
+    setLabelNumber(*layout, "labelSpinCount", spinsLeft(gameState(), SpinType_Daily_Ticket));
     showNoEnoughSpin();
 }
 
 void CDailySpin::onTimer() {
     const LCommon& state = gameState();
-    setLabelText(
-        *layout, "lblFreeSpinTime",
-        getTimeStr(spinType == SPIN_TICKET ? state.ticketSpinRefillSecLeft : state.spinRefillSecLeft));
+    setLabelText(*layout, "lblFreeSpinTime",
+                 getTimeStr(SpinType_Daily_Ticket == SPIN_TICKET ? state.ticketSpinRefillSecLeft
+                                                                 : state.spinRefillSecLeft));
 }
 
 void CDailySpin::showNoEnoughSpin() {
-    layout->seek("FreeSpinTimer")->setVisible(spinsLeft(gameState(), spinType) < 1);
+    layout->seek("FreeSpinTimer")->setVisible(spinsLeft(gameState(), SpinType_Daily_Ticket) < 1);
 }
 
 void CDailySpin::initUI() {
@@ -124,7 +124,7 @@ void CDailySpin::initUI() {
         panel->setScale(SHORT_SCREEN_SCALE);
         panel->setPositionY(SC_HEIGHT_HALF - SHORT_SCREEN_DROP);
     }
-    if (spinType == SPIN_TICKET) {
+    if (SpinType_Daily_Ticket == SPIN_TICKET) {
         setImage(*layout, "imageBG", "Image/mushroom/bg_mushroom.png");
         setImage(*layout, "imgSpinTitle", "Image/mushroom/img_mushroom_title.png");
     }
@@ -137,12 +137,13 @@ void CDailySpin::initUI() {
     addLever();
     createActionBar();
     prepareSpin();
-    setupPrizeList(*layout->seek<ScrollView>("prizeList"), spinType);
+    setupPrizeList(*layout->seek<ScrollView>("prizeList"), SpinType_Daily_Ticket);
     onTimer();
 }
 
 void CDailySpin::addLever() {
-    const char* ball = spinType == SPIN_TICKET ? "Image/spin/spin_ball1.png" : "Image/spin/spin_ball.png";
+    const char* ball =
+        SpinType_Daily_Ticket == SPIN_TICKET ? "Image/spin/spin_ball1.png" : "Image/spin/spin_ball.png";
     Lever* lever = layout->seek("leverTop")->addChild(make<Lever>(ball));
     lever->setName("imgSpinBall");
     lever->canGrab = [this] { return reel.getState() == SpinReel::State::Idle; };
@@ -170,9 +171,9 @@ void CDailySpin::placePrizes() {
 
 void CDailySpin::startSpin() {
     LCommon& state = gameState();
-    if (reel.getState() != SpinReel::State::Idle || spinsLeft(state, spinType) < 1)
+    if (reel.getState() != SpinReel::State::Idle || spinsLeft(state, SpinType_Daily_Ticket) < 1)
         return;
-    reel.start(getTargetItemByProbability(state, spinType));
+    reel.start(getTargetItemByProbability(state, SpinType_Daily_Ticket));
     schedule(&CDailySpin::updateSpin, SpinReel::TICK_SECONDS);
 
     const int now = getTimeSec();
@@ -182,7 +183,7 @@ void CDailySpin::startSpin() {
 }
 
 void CDailySpin::onLeverReleased() {
-    if (reel.getState() == SpinReel::State::Idle && spinsLeft(gameState(), spinType) < 1)
+    if (reel.getState() == SpinReel::State::Idle && spinsLeft(gameState(), SpinType_Daily_Ticket) < 1)
         return onBuySpin();
     reel.release();
     playEffect("Sounds/sfx/spin_start.mp3", SCREEN_EFFECT_VOLUME);
@@ -200,8 +201,9 @@ void CDailySpin::updateSpin() {
 int CDailySpin::procResult() {
     unschedule(&CDailySpin::updateSpin);
     const int prize = reel.getPrize();
-    const int amount = paySpin(gameState(), spinType, prize);
-    sendItemsWonEvent("Daily spins", ITEM_NAMES.at(spinType == SPIN_TICKET ? PRIZE_TICKETS : prize), amount);
+    const int amount = paySpin(gameState(), SpinType_Daily_Ticket, prize);
+    sendItemsWonEvent("Daily spins",
+                      ITEM_NAMES.at(SpinType_Daily_Ticket == SPIN_TICKET ? PRIZE_TICKETS : prize), amount);
     gameState().saveState();
     refreshInfo();
     onTimer();
@@ -210,8 +212,8 @@ int CDailySpin::procResult() {
 
 void CDailySpin::showResultPopup(int prize, int amount) {
     const WidgetRef popup =
-        makePrizePopup(spinType == SPIN_TICKET ? PrizeShown{items.at(prize).picture, amount, ""}
-                                               : dailyPrizeShown(prize, amount));
+        makePrizePopup(SpinType_Daily_Ticket == SPIN_TICKET ? PrizeShown{items.at(prize).picture, amount, ""}
+                                                            : dailyPrizeShown(prize, amount));
     isOnResultPopup = true;
     showPopup(popup, popup->seek("btnClose"), Popup::SpinResult);
     playEffect("Sounds/sfx/achieve_ding.mp3", SCREEN_EFFECT_VOLUME);
@@ -226,7 +228,7 @@ void CDailySpin::finishSpinAtOnce() {
 }
 
 void CDailySpin::onBuySpin() {
-    showBuySpin(spinType);
+    showBuySpin(SpinType_Daily_Ticket);
 }
 
 void CDailySpin::onBack() {

@@ -37,7 +37,7 @@ private:
     void onBuySpin();
     void onBack();
 
-    const SpinType spinType;
+    const SpinType SpinType_Daily_Ticket;
     const std::vector<TSpinItem> items;
     SpinReel reel;
     Widget* const layout;

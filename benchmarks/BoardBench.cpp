@@ -39,7 +39,7 @@ void aimPreview(benchmark::State& state) {
     rig.load(RED_SHOT);
     Director::instance().touchDown(rig.aimPoint(90));
     int step = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         Director::instance().touchMove(rig.aimPoint(static_cast<float>(20 + step++ % 140)));
         rig.events[GameEvent::LookDirection].clear();
     }
@@ -50,7 +50,7 @@ BENCHMARK(aimPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void landing(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     FullBoard rig;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         rig.launch(RED_SHOT, 80);
         Clock::time_point start;
         while (rig.board->isShotInFlight()) {
@@ -67,7 +67,7 @@ BENCHMARK(landing)->UseManualTime()->Iterations(500)->Unit(benchmark::kMicroseco
 /// A frame in which the bubbles only shine.
 void idleFrame(benchmark::State& state) {
     const FullBoard rig;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto iteration : state)
         rig.wait(rig.FRAME);
 }
 BENCHMARK(idleFrame)->Unit(benchmark::kMicrosecond);

@@ -33,7 +33,7 @@ LCommon& savedVeteran() {
 void saveState(benchmark::State& run) {
     const Sandbox sandbox;
     LCommon& state = savedVeteran();
-    for (auto _ : run)
+    for ([[maybe_unused]] auto iteration : run)
         state.saveState();
 }
 
@@ -42,7 +42,7 @@ void loadState(benchmark::State& run) {
     const Sandbox sandbox;
     LCommon& state = savedVeteran();
     engine::clock::advance(static_cast<double>(run.range(0)) * ONEDAY);
-    for (auto _ : run) {
+    for ([[maybe_unused]] auto iteration : run) {
         CSaveUtil::sharedInstance()->loadData();
         state.loadState();
     }

@@ -36,8 +36,6 @@ void CBubbleLayer::onTouchEnded(const Touch& touch) {
         showAimLayer(false);
         return;
     }
-    // A finger that came down while the board was busy has not aimed yet.
-    aimAngle = getAlpha(getStartPos(), touch.location);
     if (::gameState().isTapToShoot)
         game->procGameEvent(GameEvent::FireRequest);
 }

@@ -4,8 +4,6 @@
 #include "game/board/CBubbleLayer.h"
 #include "game/board/MowCreature.h"
 
-#include <cmath>
-
 using namespace engine;
 
 namespace {
@@ -14,13 +12,15 @@ constexpr float BEE_ROTATION_ANGLE = 30;
 constexpr float TURN_SECONDS = 1.5f;
 constexpr float EDGE_CHECK_INTERVAL = 0.1f;
 
-/// A shot pushes the wheel the way it flew when it strikes below the bee, and else by the side it strikes.
+/// A shot pushes the wheel by the side it strikes, and when it strikes below the bee, by the angle it flew
+/// at. A shot that came down from the ceiling flies at a negative angle, and so always turns it back.
 bool turnsClockwise(Vec2 bee, Vec2 point, float flightAngle) {
-    constexpr float UPRIGHT = 1e-4f;
-    const float drift = std::cos(flightAngle);
-    if (point.y < bee.y && std::abs(drift) > UPRIGHT)
-        return drift < 0;
-    return point.x < bee.x;
+    constexpr float UPRIGHT = 90;
+    const bool isLeft = point.x < bee.x;
+    if (point.y >= bee.y)
+        return isLeft;
+    const float degrees = toDegrees(flightAngle);
+    return isLeft ? degrees >= UPRIGHT : degrees > UPRIGHT;
 }
 
 } // namespace
@@ -84,8 +84,7 @@ void CBubbleLayer::updateBubblesInBeeLevel() {
             centre.x >= cameraRect.minX() && centre.x <= cameraRect.maxX() && centre.y >= cameraRect.minY();
         return !isInView && !bubble.isCreature();
     });
-    // While the board scrolls, the camera's rectangle is not yet where it will be.
-    if (outside.empty() || isMoving)
+    if (outside.empty())
         return;
     beginPops(1);
     popEach(outside);

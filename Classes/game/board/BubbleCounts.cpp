@@ -10,10 +10,11 @@ constexpr int COLOR_SHIFT = 8;
 constexpr int FIELD_MASK = 0xff;
 
 std::string typeWord(int type) {
-    // From the mow on, STR_TYPES holds the words of goals, not of kinds.
-    constexpr int FIRST_OTHER = toInt(BubbleType::Mow);
-    constexpr std::array OTHER_WORDS = {"mow",   "bee",    "nuke",  "rainbow", "repellent",      "fireball",
-                                        "laser", "mirror", "spike", "sleeper", "reverse magnet", "random"};
+    // The kinds past the last word of STR_TYPES are named here.
+    constexpr int FIRST_OTHER = std::tuple_size_v<decltype(STR_TYPES)>;
+    static_assert(FIRST_OTHER == toInt(BubbleType::Rainbow));
+    constexpr std::array OTHER_WORDS = {"rainbow", "repellent", "fireball",       "laser", "mirror",
+                                        "spike",   "sleeper",   "reverse magnet", "random"};
     return type < FIRST_OTHER ? STR_TYPES.at(type) : OTHER_WORDS.at(type - FIRST_OTHER);
 }
 

@@ -16,7 +16,7 @@ constexpr std::size_t MAX_PREVIEW_POINTS = 12;
 constexpr float FIREBALL_SIDE_REACH = 200;
 constexpr float FIREBALL_TOP_REACH = 150;
 constexpr float REPEL_ANGLE = PI / 4;
-/// A rising shot gains at least this much height before a magnet turns it.
+/// A shot is raised at least this much above the start of its segment where a magnet turns it.
 constexpr float MIN_RISE_TO_TURN = 5;
 constexpr float NEVER = std::numeric_limits<float>::infinity();
 
@@ -28,7 +28,8 @@ constexpr float MAGNET_DEAD_ZONE_SQUARED = 1.0f / 3;
 
 /// A half-line, and where points lie with respect to it.
 struct Ray {
-    Ray(Vec2 start, float heading) : from(start), direction(std::cos(heading), std::sin(heading)) {}
+    Ray(Vec2 start, float angle)
+        : from(start), direction(std::cos(angle), std::sin(angle)), heading(std::atan2(direction.y, direction.x)) {}
 
     Vec2 at(float distance) const { return from + direction * distance; }
     float along(Vec2 point) const { return (point - from).dot(direction); }
@@ -46,8 +47,13 @@ struct Ray {
         return speed == 0 ? NEVER : std::max(0.0f, ((speed > 0 ? high : low) - start) / speed);
     }
 
+    /// The plain difference of the heading and the direction to `point`, which may exceed half a turn.
+    float angleTo(Vec2 point) const { return std::abs(heading - getAlpha(from, point)); }
+
     Vec2 from;
     Vec2 direction;
+    /// The direction as `getAlpha` gives it.
+    float heading;
 };
 
 float distanceToBubble(const FlightField& field, const Ray& ray) {
@@ -86,12 +92,12 @@ std::optional<Vec2> findMagnet(const FlightField& field, const std::vector<Vec2>
     return found;
 }
 
-/// The point `distance` along the ray, if that leaves enough of a segment of `length` to turn in.
+/// The point `distance` along the ray, raised to a little above its start, if that leaves enough of a
+/// segment of `length` to turn in. It is kept between the walls, which a turn point behind the start of a
+/// segment that begins at a wall would otherwise leave.
 std::optional<Vec2> findTurnPoint(const Grid& grid, const Ray& ray, float length, float distance) {
-    const bool isRising = ray.direction.y > 0;
-    Vec2 point = ray.at(isRising ? distance : std::max(distance, 0.0f));
-    if (isRising)
-        point.y = std::max(point.y, ray.from.y + MIN_RISE_TO_TURN);
+    Vec2 point = ray.at(distance);
+    point.y = std::max(point.y, ray.from.y + MIN_RISE_TO_TURN);
     point.x = std::clamp(point.x, grid.leftWall(), grid.rightWall());
     if (length - getDistance(ray.from, point) <= grid.size / 2)
         return std::nullopt;
@@ -103,7 +109,9 @@ std::optional<Turn> findAttraction(const FlightField& field, const Ray& ray, flo
     const std::optional<Vec2> magnet = findMagnet(field, field.magnets, ray, deadZone);
     if (!magnet)
         return std::nullopt;
-    const auto point = findTurnPoint(field.grid, ray, length, ray.along(*magnet) - ray.beside(*magnet));
+    const float reach = getDistance(ray.from, *magnet);
+    const float off = ray.angleTo(*magnet);
+    const auto point = findTurnPoint(field.grid, ray, length, reach * std::cos(off) - reach * std::sin(off));
     if (!point)
         return std::nullopt;
     return Turn{*point, getAlpha(*point, *magnet)};
@@ -113,15 +121,16 @@ std::optional<Turn> findRepulsion(const FlightField& field, const Ray& ray, floa
     const std::optional<Vec2> magnet = findMagnet(field, field.reverseMagnets, ray, 0);
     if (!magnet)
         return std::nullopt;
-    const float distance = ray.along(*magnet) - MAGNET_REACH * field.grid.size;
+    const float reach = getDistance(ray.from, *magnet);
+    const float distance = reach * std::cos(ray.angleTo(*magnet)) - MAGNET_REACH * field.grid.size;
     const auto point = findTurnPoint(field.grid, ray, length, distance);
     if (!point)
         return std::nullopt;
     const float toMagnet = getAlpha(*point, *magnet);
-    const float offCourse = std::remainder(toMagnet - getAlpha(*point, ray.at(length)), 2 * PI);
-    if (std::abs(offCourse) >= REPEL_ANGLE)
+    const float onCourse = getAlpha(*point, ray.at(length));
+    if (std::abs(toMagnet - onCourse) >= REPEL_ANGLE)
         return std::nullopt;
-    return Turn{*point, offCourse > 0 ? toMagnet - REPEL_ANGLE : toMagnet + REPEL_ANGLE};
+    return Turn{*point, toMagnet > onCourse ? toMagnet - REPEL_ANGLE : toMagnet + REPEL_ANGLE};
 }
 
 std::optional<Turn> findTurn(const FlightField& field, const Ray& ray, float length) {
@@ -158,9 +167,10 @@ Flight getNextPoint(const FlightField& field, Flight flight) {
         flight.end = SegmentEnd::Bubble;
     } else if (length == toWall) {
         flight.end = SegmentEnd::Wall;
-        flight.angle = PI - flight.angle;
+        flight.angle = (flight.floorHit ? PI : -PI) - flight.angle;
     } else {
         flight.end = flatEnd(field, ray);
+        flight.floorHit = flight.end == SegmentEnd::Floor;
     }
     if (flight.flatHit()) {
         flight.angle = -flight.angle;

@@ -45,6 +45,9 @@ struct Flight {
     int segments = 0;
     int flatHits = 0;
     bool magnetUsed = false;
+    /// The last flat surface met was the floor, as it counts at launch. A wall bounce keeps the angle on
+    /// the side of 0 that this gives it.
+    bool floorHit = true;
 
     bool flatHit() const { return end == SegmentEnd::Floor || end == SegmentEnd::CeilingBounce; }
     bool lands() const { return end == SegmentEnd::Bubble || end == SegmentEnd::Ceiling; }

@@ -55,7 +55,6 @@ void CBubbleLayer::finishedMoving() {
     pinMode = false;
     placeShot(*shot, landing);
     processNeighborForBounce(*shot);
-    const bool isLoose = !shot->hasNeighbor();
     if (shot->inBeeGroup())
         turnBeeGroup(shot->beeLeader, flight.point);
 
@@ -71,7 +70,7 @@ void CBubbleLayer::finishedMoving() {
     }
 
     game->onShotLanded(flight.segments > 1);
-    resolveShot(!pops.empty() || isLoose);
+    resolveShot(!pops.empty());
     processRandomColorBubbles();
 }
 
@@ -100,6 +99,7 @@ void CBubbleLayer::processNeighborForBounce(CBubble& shot) {
     for (int step = 0; step < JOLT_RINGS; ++step) {
         BubbleList next;
         for (const CBubble* pusher : ring) {
+            const std::size_t pushedBefore = next.size();
             for (CBubble* pushed : pusher->neighbors) {
                 if (!pushed || pushed->visited || pushed->type == BubbleType::Stone)
                     continue;
@@ -108,9 +108,10 @@ void CBubbleLayer::processNeighborForBounce(CBubble& shot) {
                               step * JOLT_SECONDS_PER_RING);
                 next.push_back(pushed);
             }
+            // Every bubble that passes the jolt on is heard.
+            if (next.size() > pushedBefore)
+                playEffect(sounds::BOUNCE);
         }
-        if (step == 0 && !next.empty())
-            playEffect(sounds::BOUNCE);
         ring = std::move(next);
         strength *= JOLT_DECAY;
     }

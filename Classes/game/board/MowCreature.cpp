@@ -11,11 +11,14 @@ constexpr float SCARED_SECONDS = 1.7f;
 // The creature moves this many times slower than a shot.
 constexpr float HOP_SLOWNESS = 3;
 constexpr float EXIT_SLOWNESS = 5;
+/// The point that the creature is placed at lies a little right of its middle.
+constexpr Vec2 SEAT_ANCHOR{0.6f, 0.5f};
 
 } // namespace
 
 MowCreature::MowCreature() : Armature("Mor-Normal"), mowCreatureScale(SC_TYPE == 1 ? 0.175f : 0.25f) {
     setScale(mowCreatureScale);
+    setAnchorPoint(SEAT_ANCHOR);
     setMovementCallback([this](const std::string& finished) { morAnimationComplete(finished); });
     morNormal();
 }

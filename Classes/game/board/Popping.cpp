@@ -5,6 +5,7 @@
 #include "game/board/CBubbleLayer.h"
 
 #include <algorithm>
+#include <ranges>
 
 using namespace engine;
 
@@ -71,7 +72,7 @@ void CBubbleLayer::processExplodeBubble(const PopList& pops) {
 
     int penalty = 0;
     bool brokeStone = false;
-    for (const Pop& pop : pops) {
+    for (const Pop& pop : std::views::reverse(pops)) {
         CBubble& bubble = *pop.bubble;
         if (bubble.friendNumber > 0) {
             if (isCounted(pop.cause))
@@ -81,8 +82,7 @@ void CBubbleLayer::processExplodeBubble(const PopList& pops) {
         }
 
         const CBubble::Links around = bubble.neighbors;
-        const float wait = (bubble.getPosition().y - lowestY) / grid.rowPitch * SECONDS_PER_ROW +
-                           (pop.cause == PopCause::Rainbow ? RAINBOW_WAIT : 0);
+        const float wait = (bubble.getPosition().y - lowestY) / grid.rowPitch * SECONDS_PER_ROW;
         stBubbleBack& record = takeOffBoard(bubble);
         if (isCounted(pop.cause))
             addHistory(record, true);
@@ -109,7 +109,8 @@ void CBubbleLayer::animateExplode(const Pop& pop, const CBubble::Links& around, 
     const Ref<Animation> explosion = pop.cause == PopCause::Fireball
                                          ? createExplodeAnimeForFireball()
                                          : createExplodeAnimeForNormal(bubble, pop.cause);
-    playOver(bubble, explosion, wait);
+    // A rainbow's burst shows a little after its bubbles have gone.
+    playOver(bubble, explosion, wait + (pop.cause == PopCause::Rainbow ? RAINBOW_WAIT : 0));
 
     if (bubble.type == BubbleType::Mow) {
         bubble.runAction(sequence(leapDown(bubble, MOW_LANDING_HEIGHT), finish));

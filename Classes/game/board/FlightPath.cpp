@@ -29,7 +29,8 @@ constexpr float MAGNET_DEAD_ZONE_SQUARED = 1.0f / 3;
 /// A half-line, and where points lie with respect to it.
 struct Ray {
     Ray(Vec2 start, float angle)
-        : from(start), direction(std::cos(angle), std::sin(angle)), heading(std::atan2(direction.y, direction.x)) {}
+        : from(start), direction(std::cos(angle), std::sin(angle)),
+          heading(std::atan2(direction.y, direction.x)) {}
 
     Vec2 at(float distance) const { return from + direction * distance; }
     float along(Vec2 point) const { return (point - from).dot(direction); }

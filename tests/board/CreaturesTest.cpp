@@ -66,6 +66,31 @@ TEST_F(BoardTest, ABeeGroupTurnsTakesShotsOnItsTurnedGridAndFreesTheBee) {
     expectEnd(GameEvent::Won);
 }
 
+TEST_F(BoardTest, AShotBelowABeeTurnsItsWheelByTheAngleItFlewAt) {
+    struct Case {
+        float degrees;
+        int flatHits; ///< Those of the shot on its way, to show which way it comes.
+        float expectedTurn;
+    };
+    // Rising to the left, rising to the right off both walls, and falling to the left from the ceiling.
+    const Case cases[] = {{92, 0, 30}, {31, 0, -30}, {111.75f, 3, -30}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.degrees);
+        play(BEE);
+        const Vec2 bee = centreOf({4, 5});
+        const Flight flight =
+            traceShot(board->getFlightField(), board->getStartPos(), toRadians(each.degrees));
+        ASSERT_EQ(flight.flatHits, each.flatHits);
+        ASSERT_TRUE(flight.point.x < bee.x && flight.point.y < bee.y) << "below the bee on its left";
+        CBubble* left = board->getBubbleByPos(5, 4);
+        const Vec2 turned = GroupFrame{bee, each.expectedTurn}.toBoard(left->getPosition());
+
+        fire("g", each.degrees);
+        wait(1.6f);
+        EXPECT_NEAR(left->getPosition().distance(turned), 0, 0.01f);
+    }
+}
+
 TEST_F(BoardTest, ABeeTurnPopsWhatItSwingsOffScreen) {
     play("goal bee | . | . | . | . | B | g");
     fire("r", angleInto(centreOf({6, 0})));

@@ -48,6 +48,46 @@ TEST(FlightPath, MagnetsTurnAShotOnceAndOnlyWithinTheirReach) {
     }
 }
 
+TEST(FlightPath, AMagnetsTurnPointIsRaisedAboveTheStartOfItsSegmentAndKeptBetweenTheWalls) {
+    struct Case {
+        const char* what;
+        Vec2 from;
+        float degrees;
+        bool reverse;
+        float along, beside; ///< The magnet's place from `from`, beside on the left of the heading.
+        std::optional<Vec2> turnPoint;
+        float expectedDegrees;
+    };
+    const Case cases[] = {
+        {"falling", {384, 1200}, -80, false, 300, -100, Vec2{418.73f, 1205}, -104.32f},
+        {"behind a falling start", {384, 1200}, -90, false, 40, 120, Vec2{384, 1280}, -45},
+        {"behind a start at the wall", {48.5f, 600}, -60, false, 40, 120, Vec2{48.5f, 669.28f}, -19.52f},
+        {"pushed away", {718.5f, 600}, 175, true, 400, -20, Vec2{453.51f, 623.18f}, 211.51f},
+        {"across the half turn", {718.5f, 600}, 175, true, 400, 20, std::nullopt, 5},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        FlightField field = emptyField();
+        const Vec2 heading = Vec2(1, 0).rotated(toRadians(each.degrees));
+        const Vec2 magnet = each.from + heading * each.along + Vec2(-heading.y, heading.x) * each.beside;
+        (each.reverse ? field.reverseMagnets : field.magnets) = {magnet};
+        const Flight flight = getNextPoint(field, {each.from, toRadians(each.degrees)});
+        ASSERT_EQ(flight.end == SegmentEnd::MagnetTurn, each.turnPoint.has_value());
+        if (each.turnPoint) {
+            EXPECT_NEAR(flight.point.distance(*each.turnPoint), 0, 0.05f);
+        }
+        EXPECT_NEAR(toDegrees(flight.angle), each.expectedDegrees, 0.05f);
+    }
+}
+
+TEST(FlightPath, AWallKeepsAFallingShotsAngleNegative) {
+    FlightField field = emptyField();
+    field.ceilingBounces = true;
+    Flight flight(START, toRadians(100));
+    for (const float expected : {-100, -80, 80})
+        EXPECT_NEAR(toDegrees((flight = getNextPoint(field, flight)).angle), expected, 0.01f);
+}
+
 TEST(Grid, SnapsInsideTheWallsAndPastTakenCells) {
     const Grid grid = emptyField().grid;
     const Vec2 atWall{grid.rightWall(), grid.centreOf({1, 0}).y - 5};

@@ -18,6 +18,14 @@ TEST_F(BoardTest, AClearedBoardIsWonAndItsUnusedShotsTumbleAway) {
     EXPECT_EQ(board->getChildren().size(), fixtures);
 }
 
+TEST_F(BoardTest, OnlyAPopLetsLooseBubblesFall) {
+    play("r r | . | . | . | b");
+    fire("g", 90);
+    EXPECT_EQ(picture(), "r r . . . g | . | . | . | b") << "a miss that touched nothing";
+    shoot("r", {1, 0});
+    EXPECT_EQ(picture(), ". . . . . g");
+}
+
 TEST_F(BoardTest, TheLastFriendRainsTheRestDownEvenOnTheLastShot) {
     play("goal animals | b U L Fr r . . . . . g | . . . . . . . . . S", 1);
     shoot("r", {0, 5});

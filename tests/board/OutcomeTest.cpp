@@ -85,4 +85,26 @@ TEST_F(BoardTest, ABossBattleGoesByItsTargetsAlone) {
     }
 }
 
+TEST_F(BoardTest, AWonBossBattleLeavesItsUnusedShotsWhereTheyAreMade) {
+    gameState().mapMode = MapMode::BossBattle;
+    play("target r 3 | b . . . r r", 4);
+    fire("r", 90);
+    expectEnd(GameEvent::Won);
+    const auto unusedShots = [this] {
+        std::vector<Vec2> places;
+        for (const Ref<Node>& child : board->getChildren()) {
+            const auto* bubble = dynamic_cast<const CBubble*>(child.get());
+            if (bubble && !bubble->isOnBoard)
+                places.push_back(bubble->getPosition());
+        }
+        return places;
+    };
+    wait(1);
+    const std::vector<Vec2> made = unusedShots();
+    EXPECT_EQ(made.size(), 3u);
+    wait(10);
+    EXPECT_EQ(unusedShots(), made);
+    EXPECT_EQ(picture(), "b");
+}
+
 } // namespace

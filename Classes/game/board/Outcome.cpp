@@ -46,7 +46,7 @@ void CBubbleLayer::afterExplodeProc(bool checkDrops) {
         // What falls can let go of more: the last mow, or a shot that had taken a spike's place.
         for (BubbleList falling = getDropBubbleList(); !falling.empty(); falling = getDropBubbleList())
             procDropBubbles(falling);
-        if (isGoalReached())
+        if (isGoalReached() || bubbles.empty())
             addGameOverBubblesToPhysicsWorld();
     }
     decideOutcome();
@@ -126,6 +126,9 @@ void CBubbleLayer::addExtraBubblesToPhysicsWorld(CBubble* bubble, float wait) {
 }
 
 void CBubbleLayer::addGameOverBubblesToPhysicsWorld() {
+    // Only the rain sets the world going: the unused shots of a boss battle won without one stay put.
+    physicsWorld();
+    schedule(&CBubbleLayer::updateb2PhysicsWorld);
     while (!bubbles.empty()) {
         CBubble& bubble = *bubbles.front();
         addHistory(takeOffBoard(bubble), false);
@@ -147,7 +150,6 @@ FallingBodies& CBubbleLayer::physicsWorld() {
         // From the bottom of the screen, however far the board has scrolled, up to above the ceiling.
         const float bottom = std::min(getLayerDiff(), visibleRect.minY() - boardRect.minY());
         world = std::make_unique<FallingBodies>(Rect(0, bottom, SC_WIDTH, SC_HEIGHT - bottom));
-        schedule(&CBubbleLayer::updateb2PhysicsWorld);
     }
     return *world;
 }

@@ -34,6 +34,23 @@ TEST_F(Settlement, OnlyTheFirstWinOfALevelIsRewarded) {
     }
 }
 
+TEST_F(Settlement, AMapWithStarsOfItsOwnPaysUntilTheLevelsStarIsEarned) {
+    state.nHalloweenValidMaxLevel = 5;
+    const struct {
+        MapMode map;
+        int vipPoints;
+    } cases[] = {{MapMode::Vip, 2}, {MapMode::Halloween, vipPointByLevel(0)}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(toIndex(each.map));
+        state.mapMode = each.map;
+        for (const auto& [stars, coins] : {std::pair{0, 2}, {1, 2}, {3, 0}}) {
+            const LevelRewards rewards = settleLevel({.won = true, .score = 50, .stars = stars});
+            EXPECT_EQ(rewards.coinsWon, coins);
+            EXPECT_EQ(rewards.vipPointsWon, coins > 0 ? each.vipPoints : 0);
+        }
+    }
+}
+
 TEST_F(Settlement, AHutLevelPaysForItsFirstWinOnlyEvenAfterARestart) {
     EXPECT_EQ(play(MapMode::MushroomHut, 299, true).coinsWon, CNT_COIN_BEAT_LEVEL);
     state.hutLevelRewarded = {};

@@ -164,12 +164,13 @@ void rewardRegularWin(LCommon& state, const LevelReport& report, LevelRewards& r
         state.highscores[level] = std::max(state.highscores[level], report.score);
 }
 
-/// The tables of stars, high scores and VIP points by level are the regular map's, so every other map tells
-/// a first win by records of its own.
+/// A map that keeps stars of its own pays until a level's star is earned, so a win below the first star
+/// leaves the reward for a later one. The tables of stars, high scores and VIP points by level are
+/// otherwise the regular map's, so the other maps tell a first win by records of their own.
 bool takeFirstWin(LCommon& state, int level, bool keepsStars) {
     if (state.mapMode == MapMode::MushroomHut)
         return std::exchange(state.hutLevelRewarded.at(level), 1) == 0;
-    return state.wonCounts()[level] == 1 && !(keepsStars && state.stars(level) > 0);
+    return keepsStars ? state.stars(level) == 0 : state.wonCounts()[level] == 1;
 }
 
 void rewardSideMapWin(LCommon& state, const LevelReport& report, LevelRewards& rewards) {

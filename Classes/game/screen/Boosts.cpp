@@ -92,6 +92,18 @@ void CBubbleGame::useOwnedPowerup(int row) {
     refreshAnimalPowerups();
 }
 
+void CBubbleGame::usePowerupOfRow(int row) {
+    // Row 0 has no power-up, and a row past the table is not one.
+    if (row <= 0 || row >= std::ssize(animal_powerup_info))
+        return;
+    const BOOST_TYPE type = animal_powerup_info[row].type;
+    // It stays in force, as the queue and the aim must know; once is enough.
+    if (boostActive.at(type) || !canUseBoost(type))
+        return;
+    boostActive[type] = true;
+    useBoost(type);
+}
+
 void CBubbleGame::onSelectAnimalPowerup(int row) {
     const BOOST_TYPE type = animal_powerup_info.at(row).type;
     if (boostActive[type] || !currentBubble || isDecided())

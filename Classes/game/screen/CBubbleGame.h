@@ -156,6 +156,8 @@ private:
     void onSelectAnimalPowerup(int row);
     void onPowerupsBought();
     void useOwnedPowerup(int row);
+    /// Uses the power-up of that row as a press would, from the stock.
+    void usePowerupOfRow(int row);
     void onBoost(int type);
 
     // BoostButtons.cpp

@@ -84,7 +84,7 @@ void CBubbleGame::onProcEvent(SceneEvent event, int value, const std::string& te
         onPowerupsBought();
         break;
     case SceneEvent::UsePowerup:
-        useOwnedPowerup(value);
+        usePowerupOfRow(value);
         break;
     case SceneEvent::CoinPackBought:
         if (shopDialog)

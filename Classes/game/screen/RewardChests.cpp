@@ -21,10 +21,6 @@ BossRewardKind kindOf(const tagMagicChestInfo& prize) {
     return static_cast<BossRewardKind>(prize.rewardType);
 }
 
-bool isBoost(BossRewardKind kind) {
-    return kind == BossRewardKind::AnimalPowerup || kind == BossRewardKind::Boost;
-}
-
 const auto& bossRewards() {
     return g_BMBossList.at(std::max(0, gameState().curBossId)).rewards;
 }
@@ -130,12 +126,26 @@ void CBubbleGame::hideFreeChest() {
 
 void CBubbleGame::rewardFreeChestItem() {
     const tagMagicChestInfo& prize = rewardFreeChest;
-    const BossRewardKind kind = kindOf(prize);
-    grant(SOURCE_GOOD_EFFORT_CHEST, kind, prize.item, isBoost(kind) ? 1 : prize.amount);
-    if (kind == BossRewardKind::Lives || kind == BossRewardKind::Coins)
-        sendItemsWonEvent("Won good effort chest", kind == BossRewardKind::Lives ? "Lives" : "Coins",
-                          prize.amount);
-    gameState().saveState();
+    LCommon& state = gameState();
+    switch (kindOf(prize)) {
+    case BossRewardKind::Lives:
+        grant(SOURCE_GOOD_EFFORT_CHEST, BossRewardKind::Lives, prize.item, prize.amount);
+        sendItemsWonEvent("Won good effort chest", "Lives", prize.amount);
+        break;
+    case BossRewardKind::Coins:
+        grant(SOURCE_GOOD_EFFORT_CHEST, BossRewardKind::Coins, prize.item, prize.amount);
+        sendItemsWonEvent("Won good effort chest", "Coins", prize.amount);
+        break;
+    case BossRewardKind::Tickets:
+        grant(SOURCE_GOOD_EFFORT_CHEST, BossRewardKind::Tickets, prize.item, prize.amount);
+        break;
+    default:
+        // Every other prize is one of the row's boost, whatever amount the row names.
+        ++state.boostCount.at(prize.item);
+        state.addItemsWonToHistory(SOURCE_GOOD_EFFORT_CHEST, prize.item, prize.amount);
+    }
+    state.saveState();
+    refreshInfo();
 }
 
 void CBubbleGame::showBattleModeWinDlg() {

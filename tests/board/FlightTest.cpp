@@ -108,6 +108,15 @@ TEST_F(BoardTest, OnlySteepShotsAreAimedAndFired) {
     EXPECT_EQ(board->remainShots, 18);
 }
 
+TEST_F(BoardTest, LiftingTheFingerFiresAlongTheLastAimWhereverItLifts) {
+    play("b");
+    load(levelformat::parsePiece("r"));
+    Director::instance().touchDown(aimPoint(60));
+    Director::instance().touchUp(aimPoint(120));
+    waitUntilStill();
+    EXPECT_GT(board->landingPos.x, launcher().x);
+}
+
 TEST_F(BoardTest, AShotThatWouldBounceForEverIsSpentAndCanLoseTheLevel) {
     play("goal bee | . | . B r", 1);
     fire("g", 90);

@@ -140,8 +140,11 @@ void CBubbleGame::rewardFreeChestItem() {
         grant(SOURCE_GOOD_EFFORT_CHEST, BossRewardKind::Tickets, prize.item, prize.amount);
         break;
     default:
-        // Every other prize is one of the row's boost, whatever amount the row names.
-        ++state.boostCount.at(prize.item);
+        // Every other prize is one of the row's boost, whatever amount the row names. The rows come from
+        // the server, so one that names no boost gives nothing.
+        if (prize.item <= BOOST_NONE || prize.item >= std::ssize(state.boostCount))
+            break;
+        ++state.boostCount[prize.item];
         state.addItemsWonToHistory(SOURCE_GOOD_EFFORT_CHEST, prize.item, prize.amount);
     }
     state.saveState();

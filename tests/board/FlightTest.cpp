@@ -60,7 +60,7 @@ TEST(FlightPath, AMagnetsTurnPointIsRaisedAboveTheStartOfItsSegmentAndKeptBetwee
     };
     const Case cases[] = {
         {"falling", {384, 1200}, -80, false, 300, -100, Vec2{418.73f, 1205}, -104.32f},
-        {"behind a falling start", {384, 1200}, -90, false, 40, 120, Vec2{384, 1280}, -45},
+        {"behind a start at the ceiling", {384, 1200}, -90, false, 40, 120, Vec2{384, 1205}, -20.56f},
         {"behind a start at the wall", {48.5f, 600}, -60, false, 40, 120, Vec2{48.5f, 669.28f}, -19.52f},
         {"pushed away", {718.5f, 600}, 175, true, 400, -20, Vec2{453.51f, 623.18f}, 211.51f},
         {"across the half turn", {718.5f, 600}, 175, true, 400, 20, std::nullopt, 5},

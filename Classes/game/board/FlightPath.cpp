@@ -94,12 +94,12 @@ std::optional<Vec2> findMagnet(const FlightField& field, const std::vector<Vec2>
 }
 
 /// The point `distance` along the ray, raised to a little above its start, if that leaves enough of a
-/// segment of `length` to turn in. It is kept between the walls, which a turn point behind the start of a
-/// segment that begins at a wall would otherwise leave.
+/// segment of `length` to turn in. A turn point may lie behind the start, so it is first kept between the
+/// walls and below the ceiling, which a segment that begins at one of them would otherwise leave.
 std::optional<Vec2> findTurnPoint(const Grid& grid, const Ray& ray, float length, float distance) {
     Vec2 point = ray.at(distance);
-    point.y = std::max(point.y, ray.from.y + MIN_RISE_TO_TURN);
     point.x = std::clamp(point.x, grid.leftWall(), grid.rightWall());
+    point.y = std::max(std::min(point.y, grid.ceiling), ray.from.y + MIN_RISE_TO_TURN);
     if (length - getDistance(ray.from, point) <= grid.size / 2)
         return std::nullopt;
     return point;

@@ -180,7 +180,10 @@ private:
     // Landing.cpp
     void finishedMoving();
     void placeShot(CBubble& shot, const Landing& landing);
-    void processNeighborForBounce(CBubble& shot);
+    /// Jolts the bubbles around a shot that has come to rest. Each passes a weaker jolt on to its own
+    /// neighbours before the next neighbour of the shot moves, so one chain runs out before the next begins.
+    void joltNeighbors(CBubble& shot);
+    void processNeighborForBounce(CBubble& pusher, float factor);
     void processMiss(CBubble& shot);
 
     // Matching.cpp

@@ -5,6 +5,8 @@
 #include "state/PlaneGeometry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 using namespace engine;
 
@@ -13,11 +15,12 @@ namespace {
 /// A small spike catches a shot that stops within this many cells of it.
 constexpr float SPIKE_REACH = 0.7f;
 
-// A jolt moves the shot's neighbours by this part of their distance, and fades from ring to ring.
+// A jolt moves the shot's neighbours by this part of their distance, and each passes it on, weaker, to its
+// own.
 constexpr float JOLT = 0.16f;
 constexpr float JOLT_DECAY = 0.3f;
-constexpr int JOLT_RINGS = 2;
-constexpr float JOLT_SECONDS_PER_RING = 0.04f;
+/// A bubble moves only when the jolt would move it at least this far along one axis.
+constexpr float MIN_JOLT_MOVE = 2;
 
 } // namespace
 
@@ -54,7 +57,7 @@ void CBubbleLayer::finishedMoving() {
     const Landing landing = findLanding(flight.point);
     pinMode = false;
     placeShot(*shot, landing);
-    processNeighborForBounce(*shot);
+    joltNeighbors(*shot);
     if (shot->inBeeGroup())
         turnBeeGroup(shot->beeLeader, flight.point);
 
@@ -91,29 +94,26 @@ void CBubbleLayer::placeShot(CBubble& shot, const Landing& landing) {
     undoStep.landedBubble = &shot;
 }
 
-void CBubbleLayer::processNeighborForBounce(CBubble& shot) {
+void CBubbleLayer::joltNeighbors(CBubble& shot) {
     clearBubbleCheck();
     shot.visited = true;
-    BubbleList ring = {&shot};
-    float strength = JOLT;
-    for (int step = 0; step < JOLT_RINGS; ++step) {
-        BubbleList next;
-        for (const CBubble* pusher : ring) {
-            const std::size_t pushedBefore = next.size();
-            for (CBubble* pushed : pusher->neighbors) {
-                if (!pushed || pushed->visited || pushed->type == BubbleType::Stone)
-                    continue;
-                pushed->visited = true;
-                pushed->nudge((pushed->getPosition() - pusher->getPosition()) * strength,
-                              step * JOLT_SECONDS_PER_RING);
-                next.push_back(pushed);
-            }
-            // Every bubble that passes the jolt on is heard.
-            if (next.size() > pushedBefore)
+    processNeighborForBounce(shot, JOLT);
+}
+
+void CBubbleLayer::processNeighborForBounce(CBubble& pusher, float factor) {
+    bool isHeard = false;
+    for (CBubble* pushed : pusher.neighbors) {
+        if (!pushed || pushed->visited || pushed->type == BubbleType::Stone)
+            continue;
+        pushed->visited = true;
+        const Vec2 offset = (pushed->getPosition() - pusher.getPosition()) * factor;
+        if (std::abs(offset.x) >= MIN_JOLT_MOVE || std::abs(offset.y) >= MIN_JOLT_MOVE) {
+            pushed->nudge(offset, 0);
+            // Each bubble that passes the jolt on is heard once.
+            if (!std::exchange(isHeard, true))
                 playEffect(sounds::BOUNCE);
         }
-        ring = std::move(next);
-        strength *= JOLT_DECAY;
+        processNeighborForBounce(*pushed, factor * JOLT_DECAY);
     }
 }
 

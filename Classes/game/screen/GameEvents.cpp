@@ -91,7 +91,8 @@ void CBubbleGame::onProcEvent(SceneEvent event, int value, const std::string& te
             setLabelText(*shopDialog, "magicCount", getDotDigit(gameState().magicCount));
         break;
     case SceneEvent::GoldenPassBought:
-        if (isLossOpen) {
+        // The base has added the bought pass to the player's.
+        if (isLossOpen && payForGoldenPass()) {
             closeAllPopups();
             skipLevel();
         }

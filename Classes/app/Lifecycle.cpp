@@ -25,7 +25,7 @@ void drawFirstQuests() {
     g_QuestsList.fill({});
     g_QuestsProcState.fill({});
     gameState().refreshQuests();
-    // Character details that arrive late reload the state, and would take unsaved quests with them.
+    // The first run is already recorded, so nothing would draw these again.
     gameState().saveState();
 }
 

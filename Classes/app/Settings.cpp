@@ -27,6 +27,8 @@ constexpr int HIGHEST_TIER = 3;
 /// The chest weighs its drops in hundredths of the server's probabilities.
 constexpr double DROP_WEIGHT_SCALE = 100;
 constexpr int MAX_SALE_REWARDS = 5;
+/// The sale's reward that stands for none.
+constexpr int SERVER_NO_REWARD = 16;
 /// A sale is offered in one session out of this many.
 constexpr int SALE_SESSION_CYCLE = 3;
 
@@ -118,56 +120,6 @@ std::string dropName(int item, int count) {
     return LCommon::getRewardItemName(item);
 }
 
-/// Where one price of the server's coin set goes: into coin_table, and for most also into a current price.
-struct PriceTarget {
-    int id;
-    int tableEntry;
-    int* price = nullptr;
-};
-
-std::vector<PriceTarget> priceTargets() {
-    gameState(); // Fills normal_powerup_info.
-    return {
-        {1, 11, &animal_powerup_info[4].coinPrice2},
-        {2, 12, &animal_powerup_info[3].coinPrice2},
-        {3, 10, &animal_powerup_info[5].coinPrice2},
-        {4, 8, &animal_powerup_info[2].coinPrice2},
-        {5, 2},
-        {6, 16, &BUY_SPIN_COST[3]},
-        {7, 9, &animal_powerup_info[6].coinPrice2},
-        {8, 15, &BUY_SPIN_COST[2]},
-        {9, 20, &normal_powerup_info[3].price},
-        {10, 14, &BUY_SPIN_COST[1]},
-        {11, COIN_INFINITE_LIVES, &INFINITE_LIVE_COST},
-        {12, 3, &animal_powerup_info[2].coinPrice1},
-        {13, 6, &animal_powerup_info[4].coinPrice1},
-        {14, 7, &animal_powerup_info[3].coinPrice1},
-        {15, COIN_INCREASE_MAX_TICKETS, &INCREASE_MAX_TICKET_COST},
-        {16, COIN_GOLD_HUT, &MUSHROOM_GOLD_OPEN_COST},
-        {17, 5, &animal_powerup_info[5].coinPrice1},
-        {18, 13, &BUY_SPIN_COST[0]},
-        {19, 17, &normal_powerup_info[0].price},
-        {20, 18, &normal_powerup_info[1].price},
-        {21, 28},
-        {22, COIN_GOLDEN_PASS, &GOLDEN_PASS_COST},
-        {23, COIN_SILVER_HUT, &MUSHROOM_SILVER_OPEN_COST},
-        {24, 24},
-        {25, 19, &normal_powerup_info[2].price},
-        {26, 4, &animal_powerup_info[6].coinPrice1},
-        {27, COIN_BRONZE_HUT, &MUSHROOM_BRONZE_OPEN_COST},
-        {28, 26},
-        {29, 27},
-        {30, COIN_REFILL_LIVES, &REFILL_LIVE_COST},
-        {31, 22},
-        {32, 23},
-        {33, 25},
-        {34, 21},
-        {35, COIN_REFILL_TICKETS, &REFILL_TICKET_COST},
-        {36, COIN_QUEST_REFRESH, &QUEST_REFRESH_COST},
-        {37, COIN_MAGIC_CHEST, &MAGIC_CHEST_OPEN_COST},
-    };
-}
-
 /// Nothing for a theme that we do not ship.
 std::optional<tagSalesRewardItem> saleOf(const SettingsEntry& entry) {
     const SaleTheme* theme = std::ranges::find(SALE_THEMES, entry.text("theme"), &SaleTheme::name);
@@ -190,9 +142,9 @@ std::optional<tagSalesRewardItem> saleOf(const SettingsEntry& entry) {
                             .enabled = 1,
                             .character = isCharacter(character) ? character : CHARA_KALI};
     for (int slot = 1; slot <= MAX_SALE_REWARDS; ++slot) {
-        const int reward = rewardOrNone(entry.number("reward" + toString(slot)));
+        const int reward = entry.number("reward" + toString(slot));
         const int count = entry.number("cnt_reward" + toString(slot));
-        if (reward == REWARD_NONE || count <= 0)
+        if (reward == SERVER_NO_REWARD || count <= 0)
             continue;
         sale.rewards.emplace_back(reward, count);
         if (slot <= theme->lastShownReward)
@@ -201,11 +153,12 @@ std::optional<tagSalesRewardItem> saleOf(const SettingsEntry& entry) {
     return sale;
 }
 
-/// Starts the offered sale when its turn has come and the player is far enough; a running one goes on.
-void rotateSale(LCommon& state) {
+/// Starts the offered sale when its turn has come, the player is far enough and its dialog can be shown; a
+/// running one goes on. An offer that cannot be shown still takes its turn.
+void rotateSale(LCommon& state, bool canShow) {
     if (!state.isSaleRunning)
         state.cntSessionWithSale = (state.cntSessionWithSale % SALE_SESSION_CYCLE + 1) % SALE_SESSION_CYCLE;
-    if (state.nMaxLevel < state.curSaleOffer.showLevelWon || state.cntSessionWithSale != 0) {
+    if (!canShow || state.nMaxLevel < state.curSaleOffer.showLevelWon || state.cntSessionWithSale != 0) {
         endSale(state);
     } else if (!state.isSaleRunning) {
         state.isSaleRunning = true;
@@ -232,6 +185,9 @@ void AppShell::loadInitialSetting(const std::string& json, bool isAvailable) {
 void AppShell::loadCharacterDetails(const std::string& json, bool isAvailable) {
     if (!requireDocument(isAvailable))
         return;
+    // The reload below would take back everything done since the last save, so that is saved first, while the
+    // rows still hold the values that the save keeps for them. Before the first load this saves nothing.
+    gameState().saveState();
     std::vector<tagCharacterInfo>& characters = gameState().characters;
     const std::vector<SettingsEntry> entries = parseSettingsList(json);
     for (std::size_t row = 0; row < std::min(entries.size(), characters.size()); ++row) {
@@ -271,21 +227,6 @@ void AppShell::loadExtraBubbleReward(const std::string& json, bool isAvailable) 
     }
 }
 
-void AppShell::applyCoinset(const std::string& json, bool isAvailable) {
-    if (!isAvailable)
-        return;
-    const std::vector<PriceTarget> targets = priceTargets();
-    for (const SettingsEntry& entry : parseSettingsList(json)) {
-        const auto target = std::ranges::find(targets, entry.number("id"), &PriceTarget::id);
-        if (target == targets.end())
-            continue;
-        const int amount = entry.number("coin_amount");
-        coin_table[target->tableEntry] = amount;
-        if (target->price)
-            *target->price = amount;
-    }
-}
-
 void AppShell::applyAllLevelInitInfo(const std::string& json, bool isAvailable) {
     if (!isAvailable)
         return;
@@ -300,11 +241,13 @@ void AppShell::applyAllLevelInitInfo(const std::string& json, bool isAvailable) 
 void AppShell::applySales(const std::string& json, bool isAvailable) {
     LCommon& state = gameState();
     const auto document = isAvailable ? parseSettingsObject(json) : std::nullopt;
-    if (const auto sale = document ? saleOf(*document) : std::nullopt) {
+    const auto sale = document ? saleOf(*document) : std::nullopt;
+    if (sale)
         state.curSaleOffer = *sale;
-        rotateSale(state);
-    } else {
+    else
         state.curSaleOffer.enabled = 0;
+    if (document)
+        rotateSale(state, sale.has_value());
+    else
         endSale(state);
-    }
 }

@@ -106,7 +106,7 @@ void AppShell::receivedFriendList(const std::string& text) {
     for (const Record& fields : splitRecords(text, FRIEND_FIELDS)) {
         const tagFriendInfo newcomer{.name = fields[1], .id = fields[0]};
         tagFriendInfo& known = gameState().friendMap.try_emplace(newcomer.id, newcomer).first->second;
-        const auto progress = static_cast<std::uint32_t>(textToInt(fields[2]));
+        const std::uint32_t progress = textToUnsigned(fields[2]);
         known.level = std::max(known.level, static_cast<int>(progress / PROGRESS_PER_LEVEL));
         known.packedLow = std::max(known.packedLow, static_cast<int>(progress % PROGRESS_PER_LEVEL));
     }

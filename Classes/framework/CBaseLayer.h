@@ -271,7 +271,7 @@ private:
     void unlockGateWithCoins();
 
     void onQuestItemEvent(int slot);
-    void afterMoveQuestItem(int slot, const tagQuest& quest);
+    void afterMoveQuestItem(int slot);
     void onQuestItemRefresh(int slot);
     void exchangeQuest(int slot);
     void onMagicChestButton();

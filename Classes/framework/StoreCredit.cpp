@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr int RENT_SECONDS = 168 * ONEHOUR;
+constexpr int ALWAYS_UNLOCKED = -1;
+
 /// The decimal number that `text` begins with.
 std::optional<float> readPrice(std::string_view text) {
     float amount = 0;
@@ -74,10 +77,15 @@ int coinPackOfProduct(const std::string& productId) {
                : static_cast<int>(found - BUY_MAGIC_IAPS.begin());
 }
 
-int creditCoinPack(int pack) {
+int coinPackCredits(int pack) {
+    const int coins = termsOfPack(pack).coins;
+    return coins + coins * gameState().myVipDetails().bonusPercent / 100;
+}
+
+void creditCoinPack(int pack) {
     LCommon& state = gameState();
     const PackTerms terms = termsOfPack(pack);
-    const int credits = terms.coins + terms.coins * state.myVipDetails().bonusPercent / 100;
+    const int credits = coinPackCredits(pack);
     state.coinsFromIAPs += credits;
     state.addMagicCount(credits, true);
     if (state.isSpecialSaleActive)
@@ -86,7 +94,6 @@ int creditCoinPack(int pack) {
         state.specialBonusSec += PURCHASE_BONUS_HOURS[pack] * ONEHOUR;
     recordPayment(engine::format("Magic_Plus_%d", credits), terms.price, credits);
     state.isRentWithIAP = true;
-    return credits;
 }
 
 void creditSale() {
@@ -98,6 +105,24 @@ void creditSale() {
     recordPayment("Special sale", readPrice(offer.realPrice).value_or(0), 0);
     state.addSalePurchaseCount(offer.iapId, 1);
     endSale(state);
+}
+
+int characterOfProduct(const std::string& productId) {
+    const auto found = std::ranges::find(BUY_CHARA_IAPS, productId);
+    return productId.empty() || found == BUY_CHARA_IAPS.end()
+               ? -1
+               : static_cast<int>(found - BUY_CHARA_IAPS.begin());
+}
+
+void creditCharacter(int chara) {
+    LCommon& state = gameState();
+    addWeekOfRent(state);
+    state.characters.at(chara).unlockLevel = ALWAYS_UNLOCKED;
+}
+
+void addWeekOfRent(LCommon& state) {
+    state.secTier1Active += RENT_SECONDS;
+    state.isRentChara = true;
 }
 
 int percentOff(const tagSalesRewardItem& offer) {

@@ -5,14 +5,24 @@
 
 #include <string>
 
+class LCommon;
+
 // What a paid store product adds to the game state. Saving and reporting are the caller's.
 
 /// The row of BUY_MAGIC_IAPS; -1 for any other product.
 int coinPackOfProduct(const std::string& productId);
-/// Adds a pack's coins with the VIP bonus and any bonus hours, and returns the coins added.
-int creditCoinPack(int pack);
+/// A pack's coins with the VIP bonus.
+int coinPackCredits(int pack);
+/// Adds those coins and any bonus hours.
+void creditCoinPack(int pack);
 /// Adds everything that the current sale offers, and ends the sale.
 void creditSale();
+/// The character that a product unlocks; -1 for any other product.
+int characterOfProduct(const std::string& productId);
+/// Opens a bought character for good, with a week of its tier's rental.
+void creditCharacter(int chara);
+/// A week more of the rental of a tier of characters.
+void addWeekOfRent(LCommon& state);
 /// How far an offer's price lies below its list price; 0 when either is unreadable.
 int percentOff(const tagSalesRewardItem& offer);
 

@@ -37,8 +37,10 @@ void announceNotBought(const std::string& productId, const std::string& message)
 void CBaseLayer::purchaseSuccessed(const std::string& productId) {
     LCommon& state = gameState();
     if (const int pack = coinPackOfProduct(productId); pack >= 0) {
-        const int credits = creditCoinPack(pack);
+        // The host hears of the purchase before the achievements that the coins may bring.
+        const int credits = coinPackCredits(pack);
         AppShell::app->sendFusePurchase(engine::format("Purchase made %d credits", credits), 0);
+        creditCoinPack(pack);
         if (credits != 0) {
             refreshInfo();
             reportPayment();
@@ -46,8 +48,17 @@ void CBaseLayer::purchaseSuccessed(const std::string& productId) {
             state.saveState();
         }
     }
-    if (productId == BUY_GOLDEN_PASS)
+    // A pass or a character is the player's wherever the answer finds them: the screen that asked may be
+    // gone. The game screen spends the pass at once when the player is deciding on it.
+    if (productId == BUY_GOLDEN_PASS) {
+        ++state.goldenPassCount;
+        state.saveState();
         AppShell::app->sendEventToCurrentScene(SceneEvent::GoldenPassBought, "", GOLDEN_PASS_EVENT_VALUE);
+    }
+    if (const int chara = characterOfProduct(productId); chara >= 0) {
+        creditCharacter(chara);
+        state.saveState();
+    }
     if (!productId.empty() && productId == state.curSaleOffer.iapId) {
         creditSale();
         refreshInfo();

@@ -54,14 +54,22 @@ void updateCoinInfo() {
     QUEST_REFRESH_COST = scaledPrice(COIN_QUEST_REFRESH);
     MAGIC_CHEST_OPEN_COST = scaledPrice(COIN_MAGIC_CHEST);
 
-    for (int index = 0; index < PRICED_ANIMAL_ROWS; ++index) {
-        animal_powerup_info[index + 1].coinPrice1 = scaledPrice(COIN_ANIMAL_SMALL_PACKS + index);
-        animal_powerup_info[index + 1].coinPrice2 = scaledPrice(COIN_ANIMAL_BIG_PACKS + index);
-    }
+    for (int entry = COIN_ANIMAL_SMALL_PACKS; entry < COIN_ANIMAL_BIG_PACKS + PRICED_ANIMAL_ROWS; ++entry)
+        *animalPackPrice(entry) = scaledPrice(entry);
     for (int index = 0; index < std::ssize(BUY_SPIN_COST); ++index)
         BUY_SPIN_COST[index] = scaledPrice(COIN_SPIN_PACKS + index);
     for (int index = 0; index < std::ssize(normal_powerup_info); ++index)
         normal_powerup_info[index].price = scaledPrice(COIN_NORMAL_POWERUPS + index);
+}
+
+int* animalPackPrice(int entry) {
+    constexpr int FIRST_PRICED_ROW = 1;
+    const auto isIn = [entry](int first) { return entry >= first && entry < first + PRICED_ANIMAL_ROWS; };
+    if (isIn(COIN_ANIMAL_SMALL_PACKS))
+        return &animal_powerup_info[FIRST_PRICED_ROW + entry - COIN_ANIMAL_SMALL_PACKS].coinPrice1;
+    if (isIn(COIN_ANIMAL_BIG_PACKS))
+        return &animal_powerup_info[FIRST_PRICED_ROW + entry - COIN_ANIMAL_BIG_PACKS].coinPrice2;
+    return nullptr;
 }
 
 void updatePricesForLevel(int maxLevel) {

@@ -8,7 +8,7 @@
 enum CoinTableEntry : int {
     COIN_REFILL_LIVES = 0,
     COIN_INFINITE_LIVES = 1,
-    COIN_ANIMAL_SMALL_PACKS = 3, ///< Rows 1 to 5 of animal_powerup_info.
+    COIN_ANIMAL_SMALL_PACKS = 3, ///< Rows 1 to 5 of animal_powerup_info, through animalPackPrice().
     COIN_ANIMAL_BIG_PACKS = 8,   ///< The same rows.
     COIN_SPIN_PACKS = 13,        ///< The four of BUY_SPIN_COST.
     COIN_NORMAL_POWERUPS = 17,   ///< The four of normal_powerup_info.
@@ -33,6 +33,9 @@ inline int CLG_INDEX = 0;
 
 /// Recomputes every growing price from coin_table and CLG_INDEX.
 void updateCoinInfo();
+/// The pack price of animal_powerup_info that `entry` of coin_table sets; null for an entry of another price.
+/// Entries 3 to 7 set the small packs of rows 1 to 5, entries 8 to 12 their big packs.
+int* animalPackPrice(int entry);
 /// Sets CLG_INDEX for a player whose highest level is `maxLevel`, and recomputes the prices.
 void updatePricesForLevel(int maxLevel);
 /// Sets COIN_UP_LEVELS_COUNT and recomputes the prices. A step below 1 is ignored.

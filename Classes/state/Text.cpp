@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 std::string toString(int number) {
@@ -19,6 +20,12 @@ std::string getDotDigit(int number) {
 
 int textToInt(const std::string& text) {
     return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
+}
+
+std::uint32_t textToUnsigned(const std::string& text) {
+    const long long number =
+        std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, UINT32_MAX);
+    return static_cast<std::uint32_t>(number);
 }
 
 std::vector<std::string> splitString(std::string_view text, std::string_view separator) {

@@ -5,7 +5,7 @@
 #include <jni.h>
 
 /// The app's Java side as the game's host: every request becomes one call of a static method of the
-/// activity. Without that method, requests are dropped.
+/// activity. Without that method, requests are dropped, which the log says once, when the library loads.
 class JavaHost final : public Host {
 public:
     /// Must run while the library is being loaded, when the app's own classes can be found.

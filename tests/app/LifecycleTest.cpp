@@ -84,6 +84,20 @@ TEST_F(Lifecycle, LateCharacterDetailsKeepTheFirstQuests) {
     EXPECT_EQ(descriptions(), drawn);
 }
 
+TEST_F(Lifecycle, LateCharacterDetailsLoseNothingThatWasPlayed) {
+    start();
+    gameState().magicCount = 77;
+    gameState().characters[1].levelsWon = 3;
+    bridge::answer(Answer::CharacterDetails, R"([{"character_id":"1"}, {"character_id":"2", "tier":"2"}])",
+                   1);
+    EXPECT_EQ(gameState().magicCount, 77);
+    EXPECT_EQ(gameState().characters[1].levelsWon, 3);
+    EXPECT_EQ(gameState().characters[1].tier, 2);
+
+    forgetGameState();
+    EXPECT_EQ(freshGameState().numberofSession, 1);
+}
+
 TEST_F(Lifecycle, CountersRestoredAtTheirLimitStayThere) {
     bridge::answer(Answer::RestoredSave,
                    "<plist><dict><key>numberofSession</key><string>2147483647</string>"

@@ -26,6 +26,15 @@ TEST_F(Lists, FriendsOnlyEverAdvance) {
     EXPECT_EQ(takeEvents().size(), 2u);
 }
 
+TEST_F(Lists, AFriendsProgressIsReadAsUnsignedInEitherDecimalForm) {
+    bridge::answer(Answer::FriendProgress, "big|Big|3355443207^neg|Neg|-939524089^max|Max|4294967295");
+    EXPECT_EQ(state.friendMap["big"].level, 200);
+    EXPECT_EQ(state.friendMap["big"].packedLow, 7);
+    EXPECT_EQ(state.friendMap["neg"].level, 200);
+    EXPECT_EQ(state.friendMap["neg"].packedLow, 7);
+    EXPECT_EQ(state.friendMap["max"].level, 255);
+}
+
 TEST_F(Lists, LivesReplaceTheirListAndAskForEachPictureOnce) {
     bridge::answer(Answer::LifeRequests, "r1|ann|Ann^r2|ann|Ann");
     bridge::answer(Answer::LivesToCollect, "g1|ann|Ann^g2|short");

@@ -66,9 +66,27 @@ TEST_F(Settings, EachCoinPriceHasATableEntryOfItsOwnAndSurvivesRescaling) {
                                            10, 8,  6,  19, 20, 25, 9,  34, 31, 32, 24, 33, 28, 29,
                                            21, 22, 36, 16, 23, 27, 0,  0,  0,  0,  35, 0,  15, 37}));
     EXPECT_EQ(GOLDEN_PASS_COST, 22);
-    EXPECT_EQ(animal_powerup_info[6].coinPrice1, 26);
     updateCoinInfo();
     EXPECT_EQ(GOLDEN_PASS_COST, 22);
+}
+
+TEST_F(Settings, AnAnimalPriceStaysOnItsRowThroughReloads) {
+    const tagANIMAL_POWERUP_INFO untouched = animal_powerup_info[6];
+    load(Answer::CoinSet, R"([{"id":"12", "coin_amount":"777"}, {"id":"26", "coin_amount":"555"},
+                              {"id":"4", "coin_amount":"888"}])");
+    const auto expectPrices = [&untouched](const char* when) {
+        EXPECT_EQ(animal_powerup_info[1].coinPrice1, 777) << when;
+        EXPECT_EQ(animal_powerup_info[1].coinPrice2, 888) << when;
+        EXPECT_EQ(animal_powerup_info[2].coinPrice1, 555) << when;
+        EXPECT_EQ(animal_powerup_info[6].coinPrice1, untouched.coinPrice1) << when;
+        EXPECT_EQ(animal_powerup_info[6].coinPrice2, untouched.coinPrice2) << when;
+    };
+    expectPrices("at once");
+    state.loadState();
+    expectPrices("after a load");
+    app.applicationDidEnterBackground();
+    app.applicationWillEnterForeground();
+    expectPrices("after a foreground");
 }
 
 TEST_F(Settings, HardLevelsAreReplacedWhole) {
@@ -86,6 +104,11 @@ TEST_F(Settings, ASaleShowsAsManyRewardsAsItsThemeHasRoomFor) {
     offerSale("2", "16");
     EXPECT_EQ(state.curSaleOffer.rewardCount, 3);
     EXPECT_THAT(state.curSaleOffer.rewards, ElementsAre(Pair(7, 2), Pair(8, 3), Pair(9, 4), Pair(12, 5)));
+    // Only 16 means none: a reward 0 keeps its place in the dialog.
+    offerSale("2", "0");
+    EXPECT_EQ(state.curSaleOffer.rewardCount, 4);
+    EXPECT_THAT(state.curSaleOffer.rewards,
+                ElementsAre(Pair(0, 1), Pair(7, 2), Pair(8, 3), Pair(9, 4), Pair(12, 5)));
 }
 
 TEST_F(Settings, ASaleStartsEveryThirdSessionOnceItsLevelIsReached) {
@@ -119,6 +142,17 @@ TEST_F(Settings, AThemeThatWeDoNotShipSwitchesTheSaleOff) {
         EXPECT_EQ(state.curSaleOffer.theme, "");
         EXPECT_FALSE(state.curSaleOffer.enabled || state.isSaleRunning);
     }
+}
+
+TEST_F(Settings, AnOfferThatCannotBeShownStillTakesItsTurn) {
+    state.nMaxLevel = 2;
+    state.isSaleRunning = false;
+    state.cntSessionWithSale = 0;
+    offerSale("3");
+    offerSale("");
+    EXPECT_EQ(state.cntSessionWithSale, 2);
+    offerSale("1");
+    EXPECT_TRUE(state.isSaleRunning);
 }
 
 TEST_F(Settings, AMissingDocumentChangesNothingAndOnlyTheNeededOnesTellThePlayer) {

@@ -56,6 +56,28 @@ TEST_F(Purchases, ACoinPackBringsTheVipBonusAndDuringASpecialSaleUnlimitedLives)
     EXPECT_EQ(state.specialBonusSec, 24 * ONEHOUR);
 }
 
+TEST_F(Purchases, TheHostHearsOfACoinPurchaseBeforeTheAchievementsItBrings) {
+    state.magicCostList.clear();
+    layer->purchaseSuccessed(BUY_MAGIC_IAPS[1]);
+    const std::vector<int> ids = takeSentIds();
+    const auto purchase = std::ranges::find(ids, static_cast<int>(Request::PurchaseCounter));
+    const auto achievement = std::ranges::find(ids, static_cast<int>(Request::SubmitAchievement));
+    ASSERT_NE(achievement, ids.end());
+    EXPECT_LT(purchase, achievement);
+}
+
+TEST_F(Purchases, APassOrACharacterBoughtOnAnyScreenIsGrantedAndSaved) {
+    const int passes = state.goldenPassCount;
+    const int rented = state.secTier1Active;
+    bridge::answer(Answer::Purchase, BUY_GOLDEN_PASS, 1);
+    bridge::answer(Answer::Purchase, BUY_CHARA_IAPS[3], 1);
+    state.loadState();
+    EXPECT_EQ(state.goldenPassCount, passes + 1);
+    EXPECT_EQ(state.characters[3].unlockLevel, -1);
+    EXPECT_FALSE(state.isCharacterLocked(3));
+    EXPECT_EQ(state.secTier1Active, rented + 168 * ONEHOUR);
+}
+
 TEST_F(Purchases, AnUnknownOrEmptyProductPaysNothing) {
     layer->purchaseSuccessed("");
     layer->purchaseSuccessed("other");

@@ -17,6 +17,28 @@ TEST_F(RewardDialogs, ANotificationPaysItsRowAndAnUnknownOneOpensNothing) {
     EXPECT_EQ(state.magicCount, coins + 17);
 }
 
+TEST_F(RewardDialogs, AQuestRewardIsSavedWhenCollectedBeforeItsFlightEnds) {
+    g_QuestsList[0] = {.type = 1,
+                       .level = 1,
+                       .target = 1,
+                       .rewardType = QUEST_REWARD_COINS,
+                       .rewardAmount = 40,
+                       .achieved = true};
+    const int coins = state.magicCount;
+    layer->showQuestDlg();
+    Widget* reward = layer->seek("quest1_reward_item_bg");
+    const Touch touch{reward->getContentSize().center(), {}, {}};
+    ASSERT_TRUE(reward->onTouchBegan(touch));
+    reward->onTouchEnded(touch);
+
+    // The app dies during the flight: what the save holds is what the next launch has.
+    state.loadState();
+    EXPECT_EQ(state.magicCount, coins + 40);
+    EXPECT_TRUE(g_QuestsList[0].collected);
+    runFor(2);
+    EXPECT_EQ(state.magicCount, coins + 40) << "paid once";
+}
+
 TEST_F(RewardDialogs, TheVideoDialogCountsWhatWasWatchedAndAsksForTheNext) {
     state.curAdCountForSpin = 2;
     layer->showTVDialog(false);

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "framework/CBaseLayer.h"
 #include "framework/DialogParts.h"
-#include "framework/PendingPayment.h"
 #include "state/GameState.h"
 
 #include <algorithm>
@@ -148,11 +147,14 @@ void CBaseLayer::onQuestItemEvent(int slot) {
     tagQuest& quest = g_QuestsList.at(slot);
     if (!quest.isCollectable() || !questDialog)
         return;
+    // The reward is the player's from this moment; its flight only shows it.
     quest.collected = true;
+    payQuest(quest);
+    gameState().saveState();
 
     const Widget* destination = actionBarLayer->find(destinationOf(quest));
     if (!destination)
-        return afterMoveQuestItem(slot, quest);
+        return afterMoveQuestItem(slot);
 
     const Vec2 from = centerIn(*rootLayer, *QuestRow{*questDialog, slot}.part("reward_item"));
     const Vec2 to = centerIn(*rootLayer, *destination);
@@ -164,13 +166,10 @@ void CBaseLayer::onQuestItemEvent(int slot) {
     reward->setPosition(from);
     reward->runAction(sequence(
         spawn(bezierTo(seconds, {100, midway}, {-SC_WIDTH_HALF / 2, midway}, to), rotateBy(seconds, -360)),
-        removeSelf()));
-    // The quest goes along as a copy, since its slot may be drawn anew during the flight.
-    reward->addChild(make<PendingPayment>(seconds, [this, slot, quest] { afterMoveQuestItem(slot, quest); }));
+        call([this, slot] { afterMoveQuestItem(slot); }), removeSelf()));
 }
 
-void CBaseLayer::afterMoveQuestItem(int slot, const tagQuest& quest) {
-    payQuest(quest);
+void CBaseLayer::afterMoveQuestItem(int slot) {
     refreshInfo();
     if (questDialog && g_QuestsList.at(slot).collected)
         fadeToDone({*questDialog, slot});

@@ -56,8 +56,8 @@ void CBubbleLayer::turnBeeGroup(int bee, Vec2 point) {
         return;
 
     GroupFrame& frame = bees[bee].frame;
-    const float degrees =
-        turnsClockwise(frame.centre, point, flight.angle) ? BEE_ROTATION_ANGLE : -BEE_ROTATION_ANGLE;
+    const bool clockwise = turnsClockwise(frame.centre, point, flight.angle);
+    const float degrees = clockwise ? BEE_ROTATION_ANGLE : -BEE_ROTATION_ANGLE;
     const auto orbit = [&](Node& node, bool spins) {
         node.runAction(RotateAroundAction::create(TURN_SECONDS, degrees, frame.centre, spins),
                        CBubble::ORBIT_ACTION);
@@ -71,6 +71,7 @@ void CBubbleLayer::turnBeeGroup(int bee, Vec2 point) {
             orbit(*mowCreature, false);
     }
     frame.beeAngle += degrees;
+    game->onBeeTurned(clockwise);
 
     turningBee = bee;
     schedule(&CBubbleLayer::updateBubblesInBeeLevel, EDGE_CHECK_INTERVAL);

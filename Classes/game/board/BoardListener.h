@@ -55,8 +55,10 @@ public:
     /// A shot has left: the count of shots fired goes up and the recall countdown down. The board raises
     /// RecallCountdownChanged afterwards.
     virtual void onShotLaunched() {}
-    /// A shot has landed, after a bounce or a magnet's turn, or else straight.
+    /// A shot has landed, after a bounce or a magnet's turn, or else straight. Its own pops are done.
     virtual void onShotLanded(bool /*bounced*/) {}
+    /// A shot has set a bee's group turning.
+    virtual void onBeeTurned(bool /*clockwise*/) {}
     virtual void setRemainBubbles(int /*count*/) {}
     /// Zombies take shots: the shots label turns red and shakes for that long.
     virtual void beginZombiePenalty(float /*shakeSeconds*/) {}

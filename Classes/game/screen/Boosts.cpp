@@ -68,7 +68,7 @@ void CBubbleGame::switchOnForFree(int type) {
     if (std::exchange(boostActive.at(type), true) || isReusable(type))
         return;
     ++gameState().boostCount[type];
-    useBoost(type);
+    useBoost(type, false);
 }
 
 /// One that was bought for good is in force at once.
@@ -113,6 +113,7 @@ void CBubbleGame::onSelectAnimalPowerup(int row) {
         return;
     }
     boostActive[type] = true;
+    goalWatch.powerupUsed();
     if (isReusable(type))
         takeFromStock(type);
     else
@@ -146,7 +147,7 @@ bool CBubbleGame::canUseBoost(int type) const {
     }
 }
 
-void CBubbleGame::useBoost(int type) {
+void CBubbleGame::useBoost(int type, bool byPlayer) {
     if (!canUseBoost(type))
         return;
     LCommon& state = gameState();
@@ -160,6 +161,8 @@ void CBubbleGame::useBoost(int type) {
     if (type != BOOST_RAINBOW && type != BOOST_FIREBALL)
         state.countBoostsUsed(type);
     state.isBoostUsedInLevel = true;
+    if (byPlayer)
+        goalWatch.powerupUsed();
     refreshAnimalPowerups();
     refreshBoostButtons();
 }
@@ -205,6 +208,7 @@ void CBubbleGame::startCameraScreen() {
 
 void CBubbleGame::undoMove() {
     bubbleLayer->undoMove();
+    goalWatch.undo();
     score = scoreSnapshot;
     multiplier = multiplierSnapshot;
     recallCountdown = RECALL_SHOTS;

@@ -4,6 +4,7 @@
 #include "framework/CBaseLayer.h"
 #include "framework/CCharacter.h"
 #include "game/board/CBubbleLayer.h"
+#include "game/screen/GoalWatch.h"
 #include "game/screen/Settlement.h"
 #include "state/Bosses.h"
 #include "state/Rewards.h"
@@ -41,6 +42,7 @@ public:
     void onProcEvent(SceneEvent event, int value, const std::string& text) override;
     void onShotLaunched() override;
     void onShotLanded(bool bounced) override;
+    void onBeeTurned(bool clockwise) override { goalWatch.beeTurned(clockwise); }
     float getMultiplier() const override { return multiplier; }
     void setMultiplier(float value) override { multiplier = value; }
 
@@ -58,7 +60,8 @@ public:
     void setQueueVisible(bool shown) override { queueLayer->setVisible(shown); }
 
     // Boosts.cpp
-    void useBoost(int type);
+    /// `byPlayer` is false for one that comes free with the level.
+    void useBoost(int type, bool byPlayer = true);
     bool isSniperActive() const override { return boostActive[BOOST_SNIPER]; }
 
     // Hud.cpp
@@ -210,6 +213,8 @@ private:
     void playFireCracker();
     void gameEnd();
     LevelReport makeReport() const;
+    /// Marks the level goals that a won level met, before the result is saved.
+    void judgeLevelGoals() const;
     void showBubbleAnalysis();
 
     // LossOffers.cpp
@@ -335,6 +340,8 @@ private:
     int CONSECUTIVE_DROP = 0;
     bool isFirstShot = true;
     bool onlyBankShots = true;
+    bool onlyDirectShots = true;
+    GoalWatch goalWatch;
     int extraShotsBought = 0;
     int timeLimit = 0;
 

@@ -91,7 +91,8 @@ void CBubbleGame::onProcEvent(SceneEvent event, int value, const std::string& te
             setLabelText(*shopDialog, "magicCount", getDotDigit(gameState().magicCount));
         break;
     case SceneEvent::GoldenPassBought:
-        if (isLossOpen) {
+        // The base has added the bought pass to the player's.
+        if (isLossOpen && payForGoldenPass()) {
             closeAllPopups();
             skipLevel();
         }
@@ -128,6 +129,7 @@ void CBubbleGame::launchBubbleWithDelay() {
 }
 
 void CBubbleGame::onShotLaunched() {
+    goalWatch.shotLaunched(*bubbleLayer, score);
     scoreSnapshot = score;
     multiplierSnapshot = multiplier;
     isFirstShot = false;
@@ -135,11 +137,12 @@ void CBubbleGame::onShotLaunched() {
 }
 
 void CBubbleGame::onShotLanded(bool bounced) {
-    if (!bounced)
-        onlyBankShots = false;
+    (bounced ? onlyDirectShots : onlyBankShots) = false;
+    goalWatch.shotLanded(*bubbleLayer, score);
 }
 
 void CBubbleGame::onShotResolved() {
+    goalWatch.shotResolved(*bubbleLayer, score, multiplier);
     CONSECUTIVE_DROP = DROPPED_BUBBLES >= GOOD_SHOT ? CONSECUTIVE_DROP + 1 : 0;
     const bool isBigDrop = DROPPED_BUBBLES >= BIG_DROP;
     const bool deservesCheer = CONSECUTIVE_DROP > 0 && CONSECUTIVE_DROP % GOOD_SHOTS_PER_CHEER == 0;

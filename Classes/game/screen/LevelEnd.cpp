@@ -59,6 +59,18 @@ LevelReport CBubbleGame::makeReport() const {
             .tally = *bubbleLayer};
 }
 
+void CBubbleGame::judgeLevelGoals() const {
+    if (mapMode != MapMode::Regular)
+        return;
+    GoalPlay play = goalWatch.getPlay();
+    play.won = isGameWon;
+    play.score = getScore();
+    play.shotsLeft = bubbleLayer->remainShots;
+    play.onlyBankShots = onlyBankShots;
+    play.onlyDirectShots = onlyDirectShots;
+    achieveLevelGoals(g_GoalList, levelIndex, play);
+}
+
 void CBubbleGame::gameEnd() {
     if (rewards || isLeaving())
         return;
@@ -67,6 +79,7 @@ void CBubbleGame::gameEnd() {
     updateScore();
     if (!isGameWon)
         stars = 0;
+    judgeLevelGoals();
     rewards = settleLevel(makeReport());
     if (stars == std::ssize(bubbleLayer->starScores))
         fireworksBack->removeAllChildren();

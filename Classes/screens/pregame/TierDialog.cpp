@@ -3,6 +3,7 @@
 #include "app/LStoreManager.h"
 #include "engine/Engine.h"
 #include "framework/DialogParts.h"
+#include "framework/StoreCredit.h"
 #include "screens/pregame/Characters.h"
 #include "state/GameState.h"
 
@@ -16,8 +17,6 @@ constexpr float TALL_SCREEN_SCALE = 0.94f;
 constexpr float BUY_BUTTON_Y = 80;
 constexpr float SELECT_BUTTON_Y = 105;
 constexpr int RENTED_TIER = 1;
-constexpr int RENT_SECONDS = 168 * ONEHOUR;
-constexpr int ALWAYS_UNLOCKED = -1;
 constexpr const char* NO_TIME = "--:--:--";
 constexpr std::array RENT_OFFER_LABELS{"lbCharaTier", "lbTxtTier", "lb_txt_characters"};
 
@@ -62,11 +61,6 @@ void showAccess(Node& dialog, const tagCharacterInfo& chara, bool isLocked) {
 
 void flipVisibility(Node& node) {
     node.setVisible(!node.isVisible());
-}
-
-void addWeekOfRent(LCommon& state) {
-    state.secTier1Active += RENT_SECONDS;
-    state.isRentChara = true;
 }
 
 } // namespace
@@ -142,17 +136,13 @@ void CSelBoostScene::rentTier1() {
     refreshCharacters();
 }
 
+/// The base has opened a bought character; here it also becomes the one chosen.
 void CSelBoostScene::purchaseSuccessed(const std::string& productId) {
     CBaseLayer::purchaseSuccessed(productId);
-    LCommon& state = gameState();
-    if (const auto product = std::ranges::find(BUY_CHARA_IAPS, productId); product != BUY_CHARA_IAPS.end()) {
-        const int chara = static_cast<int>(product - BUY_CHARA_IAPS.begin());
-        addWeekOfRent(state);
-        state.characters.at(chara).unlockLevel = ALWAYS_UNLOCKED;
+    if (const int chara = characterOfProduct(productId); chara >= 0)
         selectCharacter(chara);
-    }
     refreshCharacters();
-    state.saveState();
+    gameState().saveState();
 }
 
 void CSelBoostScene::selectCharacter(int chara) {

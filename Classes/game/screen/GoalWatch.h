@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/board/BubbleCounts.h"
+#include "state/LevelGoals.h"
+
+#include <set>
+
+class CBubbleLayer;
+
+/// Gathers, shot by shot, what the goals of a level are judged on at its end.
+class GoalWatch {
+public:
+    void shotLaunched(const CBubbleLayer& board, float score);
+    /// Its own pops are done, its drops are not.
+    void shotLanded(const CBubbleLayer& board, float score);
+    void shotResolved(const CBubbleLayer& board, float score, float multiplier);
+    void beeTurned(bool clockwise);
+    void powerupUsed() { play.usedPowerup = true; }
+    /// Takes back the last shot, though not the power-up that did so.
+    void undo();
+
+    const GoalPlay& getPlay() const { return play; }
+
+private:
+    GoalPlay play;
+    GoalPlay atLaunch;
+    BubbleCounts poppedAtLaunch;
+    std::set<int> rowsAtLaunch;
+    std::set<int> rowsAtLanding;
+    int mowsDefeatedAtLaunch = 0;
+    float scoreAtLaunch = 0;
+    float scoreAtLanding = 0;
+};

@@ -56,6 +56,9 @@ public:
     virtual void onTimer() {}
     /// Spins were bought; the wheel updates its free-spin countdown.
     virtual void showNoEnoughSpin() {}
+    /// The host has not answered what the busy indicator waited for, and the indicator has gone. A screen
+    /// that moves on when the answer comes stops waiting for it here.
+    virtual void onHostSilent() {}
 
     // The screen. CBaseLayer.cpp
 
@@ -101,11 +104,14 @@ public:
     /// Binds the descendant of that name, and returns it.
     Widget* addButtonEvent(engine::Node* parentNode, std::string_view buttonName, int tag, int actionTag = 0);
     void onButtonEvent(Widget& sender, engine::TouchEvent event);
-    /// The busy indicator, which blocks touches, comes and goes 0.01 s later.
+    /// The busy indicator, which blocks touches, comes and goes 0.01 s later. If it is still up after a
+    /// while, it goes by itself and `onHostSilent` runs.
     void showIndicator();
     void hideIndicator();
     /// Hides it at once.
     void hideIndicatorProc();
+    /// Tells the player that what the game needed did not arrive.
+    static void showGameDataWarning();
 
     // ActionBar.cpp
 
@@ -255,6 +261,7 @@ private:
     void pushPopup(const WidgetRef& holder, const WidgetRef& content, int popupId);
     void closePopup(WidgetRef holder);
     void applyIndicator();
+    void giveUpWaiting();
     void buildActionBar(std::string_view layoutFile);
     void showTutorialOverlay(const std::string& textKey, engine::Vec2 point, int boxKind, bool big);
 

@@ -100,5 +100,5 @@ void bounce(Node* button) {
 }
 
 ActionRef getTextScalingAnimation(const Node* node) {
-    return forever(sequence(delay(0.3f), swell(*node, 2, 0.1f, 0.1f), swell(*node, 2, 0, 0)));
+    return forever(sequence(delay(0.3f), swell(*node, 2, TEXT_SWELL, TEXT_SWELL), swell(*node, 2, 0, 0)));
 }

@@ -39,5 +39,7 @@ void dropIn(engine::Node& panel);
 engine::ActionRef getButtonBounceAnimation(const engine::Node* node);
 /// Runs that wobble.
 void bounce(engine::Node* button);
+/// How much a text grows, at most, as it swells.
+inline constexpr float TEXT_SWELL = 0.1f;
 /// A slow swelling, for ever.
 engine::ActionRef getTextScalingAnimation(const engine::Node* node);

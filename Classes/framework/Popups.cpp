@@ -1,4 +1,5 @@
 #include "app/AppShell.h"
+#include "engine/ui/MessageBox.h"
 #include "framework/CBaseLayer.h"
 #include "framework/DialogParts.h"
 #include "state/LCommon.h"
@@ -13,6 +14,8 @@ constexpr int Z_POPUP = 10;
 constexpr int CONTENT_TAG = 2000;
 constexpr std::string_view BUSY_POPUP_NAME = "loading_view";
 constexpr float INDICATOR_DELAY = 0.01f;
+/// How long the busy indicator waits for the host before it lets the player go on.
+constexpr float HOST_PATIENCE_SECONDS = 15;
 
 } // namespace
 
@@ -110,16 +113,30 @@ void CBaseLayer::onPopupClosed(int popupId) {
 void CBaseLayer::showIndicator() {
     isIndicatorWanted = true;
     scheduleOnce(&CBaseLayer::applyIndicator, INDICATOR_DELAY);
+    unschedule(&CBaseLayer::giveUpWaiting);
+    scheduleOnce(&CBaseLayer::giveUpWaiting, HOST_PATIENCE_SECONDS);
 }
 
 void CBaseLayer::hideIndicator() {
     isIndicatorWanted = false;
     scheduleOnce(&CBaseLayer::applyIndicator, INDICATOR_DELAY);
+    unschedule(&CBaseLayer::giveUpWaiting);
 }
 
 void CBaseLayer::hideIndicatorProc() {
     isIndicatorWanted = false;
     applyIndicator();
+    unschedule(&CBaseLayer::giveUpWaiting);
+}
+
+// A phone that has lost its connection may never answer; the indicator must not cover the way back for good.
+void CBaseLayer::giveUpWaiting() {
+    hideIndicatorProc();
+    onHostSilent();
+}
+
+void CBaseLayer::showGameDataWarning() {
+    showMessageBox("Warning", "Cannot load game data!\n Please check Internet connection.");
 }
 
 // The latest wish holds, so that a quick answer cannot overtake the popup that waits for it.

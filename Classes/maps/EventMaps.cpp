@@ -61,8 +61,8 @@ void CHalloweenLevelSelect::initUI() {
 void CHalloweenLevelSelect::initLevelUnlockTimeFrame() {
     unlockFrame = addPicture(*levelPane, "Image/halloween/timer_frame.png", {});
     unlockFrame->setName("frame_level_unlock_time");
-    // The levels lie so close together that their buttons would hide a sign below them.
-    unlockFrame->setZOrder(config.buttonZ + 1);
+    // Below the buttons, so that it never hides one that the player may tap.
+    unlockFrame->setZOrder(config.buttonZ - 1);
     const Vec2 center = unlockFrame->getContentSize().center();
     addText(*unlockFrame, "Unlocks in", HUD_FONT, 26, center + Vec2{0, 13});
     Label* countdown = addText(*unlockFrame, "23:59:59", HUD_FONT, 26, center + Vec2{0, -23});

@@ -16,6 +16,7 @@ namespace {
 constexpr float ROW_HEIGHT = 150;
 constexpr char ROW_BUTTON[] = "giftbtn";
 constexpr char ROW_PHOTO[] = "photo";
+constexpr char ROW_TICK_PREFIX[] = "given_";
 constexpr Color NAME_EDGE{157, 57, 1};
 constexpr ButtonPictures GIVE{"Image/friends/btn_give_n.png", "Image/friends/btn_give_p.png"};
 constexpr ButtonPictures COLLECT{"Image/friends/btn_collect_n.png", "Image/friends/btn_collect_p.png"};
@@ -56,16 +57,18 @@ void numberRows(Node& list, const Requests& requests) {
 }
 
 /// Uses up a row's button and takes its request out of the list. There is none if the host has sent a new
-/// list without it since the row was built.
+/// list without it since the row was built; then the row shows no tick, since nothing will be sent.
 std::optional<TReqInfo> takeRequest(Widget& button, const Requests& requests, TReqInfo (LCommon::*pop)(int)) {
     withdraw(button);
     Node& row = *button.getParent();
-    row.addChild(make<Sprite>("Image/ui/icon_tick.png"))->setPosition(button.getPosition());
-
     const auto found = std::ranges::find(requests, row.getName(), &TReqInfo::requestId);
     if (found == requests.end())
         return {};
+
     const TReqInfo request = (gameState().*pop)(static_cast<int>(found - requests.begin()));
+    ImageView* tick = row.addChild(make<ImageView>("Image/ui/icon_tick.png"));
+    tick->setName(ROW_TICK_PREFIX + request.requestId);
+    tick->setPosition(button.getPosition());
     numberRows(*row.getParent(), requests);
     return request;
 }

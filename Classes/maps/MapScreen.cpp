@@ -103,6 +103,7 @@ void MapScreen::fetchLevel(int level, bool evenIfLoaded) {
     if (!g_receivedLevelData || evenIfLoaded)
         AppShell::app->downloadLevelInfo(level);
 
+    isAwaitingLevel = !g_receivedLevelData;
     if (g_receivedLevelData)
         openNextScreen();
     else
@@ -114,10 +115,19 @@ void MapScreen::onLevelDataEvent() {
         openNextScreen();
 }
 
+void MapScreen::onHostSilent() {
+    if (!std::exchange(isAwaitingLevel, false))
+        return;
+    isLevelChosen = false;
+    showGameDataWarning();
+}
+
 void MapScreen::onProcEvent(SceneEvent event, int value, const std::string& text) {
     CBaseLayer::onProcEvent(event, value, text);
     switch (event) {
     case SceneEvent::LevelData:
+        isAwaitingLevel = isAwaitingLevel && value != 0;
+        return onLevelDataEvent();
     case SceneEvent::SpawnParameters:
         return onLevelDataEvent();
     case SceneEvent::PushReceived:

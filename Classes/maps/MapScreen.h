@@ -23,6 +23,7 @@ public:
     void onProcEvent(SceneEvent event, int value, const std::string& text) override;
     /// Keeps the countdowns of the HUD in step. In MapHud.cpp.
     void onTimer() override;
+    void onHostSilent() override;
 
 protected:
     explicit MapScreen(MapMode mode);
@@ -107,8 +108,11 @@ private:
 
     MapGround* ground = nullptr;
     std::vector<Decoration> decorations;
-    /// Stays set once a level was tapped, so that data which comes late still opens the next screen.
+    /// Stays set once a level was tapped, so that data which comes late still opens the next screen, unless
+    /// the player was told that it did not come.
     bool isLevelChosen = false;
+    /// The busy indicator is up for a level's data.
+    bool isAwaitingLevel = false;
     engine::Weak<engine::ScrollView> giveListView;
     engine::Weak<engine::ScrollView> collectListView;
 };

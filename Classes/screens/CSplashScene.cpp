@@ -7,8 +7,6 @@
 #include "game/board/CBubble.h"
 #include "state/GameState.h"
 
-#include <algorithm>
-
 using namespace engine;
 
 namespace {
@@ -16,11 +14,15 @@ namespace {
 constexpr float PICTURE_SECONDS = 1.5f;
 constexpr float PICTURE_FADE_SECONDS = 0.5f;
 constexpr float LOADING_DELAY = 1;
-/// A quicker loading step is made to last this long, so that the screen does not flash by.
 constexpr float LEAST_LOADING_SECONDS = 2;
 constexpr float PAUSE_AFTER_LOADING = 1;
 
 } // namespace
+
+float extraLoadingWait(float elapsedSeconds) {
+    const bool isQuick = elapsedSeconds > 0 && elapsedSeconds < LEAST_LOADING_SECONDS;
+    return isQuick ? LEAST_LOADING_SECONDS - elapsedSeconds : 0;
+}
 
 Ref<Scene> CSplashScene::scene() {
     return sceneHolding(make<CSplashScene>());
@@ -68,8 +70,7 @@ void CSplashScene::loadGameData() {
     const float elapsed = static_cast<float>(clock::nowMillis() - startMillis) / 1000;
 
     state.curWorldmap = getWorldmap(state.nCurLevel);
-    const float extraWait = std::clamp(LEAST_LOADING_SECONDS - elapsed, 0.0f, LEAST_LOADING_SECONDS);
-    scheduleOnce(&CSplashScene::transitScene, extraWait + PAUSE_AFTER_LOADING);
+    scheduleOnce(&CSplashScene::transitScene, extraLoadingWait(elapsed) + PAUSE_AFTER_LOADING);
 }
 
 void CSplashScene::transitScene() {

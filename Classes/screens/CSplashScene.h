@@ -2,6 +2,11 @@
 
 #include "framework/CBaseLayer.h"
 
+/// How much longer the screen stays after a loading step that took `elapsedSeconds`: a quick step is made up
+/// to two seconds, so that the screen does not flash by. A step that took no measurable time, or two seconds
+/// or more, adds nothing.
+float extraLoadingWait(float elapsedSeconds);
+
 /// The first screen of every launch. It sends the requests that the map needs early, loads the metadata and
 /// the bubbles' animations, and fades to the regular map without waiting for any answer.
 class CSplashScene : public CBaseLayer {

@@ -26,6 +26,7 @@ public:
         CBaseLayer::onPopupClosed(popupId);
     }
     void tutorialTapped() override { trace.push_back("tapped"); }
+    void onHostSilent() override { trace.push_back("silent"); }
 
     bool mayClose = true;
     std::vector<std::string> trace;
@@ -103,6 +104,24 @@ TEST_F(BaseLayer, AnAnswerThatOvertakesTheBusyPopupLeavesNoneBehind) {
     layer->onProcEvent(SceneEvent::LevelData, 0, "");
     runFor(0.1f);
     EXPECT_THAT(layer->popupIds(), IsEmpty());
+}
+
+TEST_F(BaseLayer, AWaitThatTheHostLeavesUnansweredEndsAfterAWhileAndOnlyThen) {
+    layer->showIndicator();
+    runFor(10);
+    layer->showIndicator();
+    runFor(14);
+    EXPECT_THAT(layer->popupIds(), ElementsAre(Popup::Plain));
+    EXPECT_THAT(layer->trace, IsEmpty());
+    runFor(1.1f);
+    EXPECT_THAT(layer->popupIds(), IsEmpty());
+    EXPECT_THAT(layer->trace, ElementsAre("closed 0", "silent"));
+
+    layer->showIndicator();
+    runFor(5);
+    layer->hideIndicator();
+    runFor(20);
+    EXPECT_THAT(layer->trace, ElementsAre("closed 0", "silent", "closed 0"));
 }
 
 TEST_F(BaseLayer, TheLoginBonusIsPaidOnce) {

@@ -57,7 +57,9 @@ protected:
 };
 
 TEST_F(Screens, TheStartScreenLoadsAgainOnlyForTheFirstVersionAnswer) {
-    CBaseLayer& start = open(CSplashScene::scene());
+    Director::instance().runScene(CSplashScene::scene());
+    BareApp::runFor(1.2f);
+    CBaseLayer& start = *runningScreen();
     for (int answer = 0; answer < 3; ++answer) {
         start.onProcEvent(SceneEvent::VersionChecked, 0, "");
         BareApp::runFor(0.2f);
@@ -66,6 +68,15 @@ TEST_F(Screens, TheStartScreenLoadsAgainOnlyForTheFirstVersionAnswer) {
     EXPECT_EQ(CSplashScene::getInstance(), &start);
     BareApp::runFor(3);
     EXPECT_EQ(CSplashScene::getInstance(), nullptr);
+}
+
+TEST(StartScreen, MakesOnlyAQuickLoadingStepUpToTwoSeconds) {
+    const struct {
+        float elapsed;
+        float extra;
+    } cases[] = {{0, 0}, {0.4f, 1.6f}, {1.99f, 0.01f}, {2, 0}, {2.5f, 0}, {-0.1f, 0}};
+    for (const auto& row : cases)
+        EXPECT_NEAR(extraLoadingWait(row.elapsed), row.extra, 1e-5f) << row.elapsed;
 }
 
 TEST_F(Screens, TheWheelPaysThePrizeOnItsPointerAndTheAmountInItsPopup) {

@@ -69,7 +69,7 @@ TEST(SpinPrizes, EachDailyPrizeGoesToItsOwnStockAndUsesOneSpin) {
         int prize;
         const int& stock;
         int wonItem;
-        bool isADay;
+        bool isHours;
     } cases[] = {
         {PRIZE_LIVES, state.liveCount, WON_LIVES, false},
         {PRIZE_COINS, state.magicCount, WON_COINS, false},
@@ -85,7 +85,7 @@ TEST(SpinPrizes, EachDailyPrizeGoesToItsOwnStockAndUsesOneSpin) {
         const int before = row.stock;
         const int amount = paySpin(state, SPIN_DAILY, row.prize);
         EXPECT_TRUE(amount > 0 && amount % multiplier == 0) << amount;
-        EXPECT_EQ(row.stock - before, row.isADay ? ONEDAY : amount);
+        EXPECT_EQ(row.stock - before, row.isHours ? amount * ONEHOUR : amount);
         EXPECT_EQ(state.getItemWon(SOURCE_DAILY_SPIN, row.wonItem), amount);
         EXPECT_EQ(state.spinCount, 1);
     }

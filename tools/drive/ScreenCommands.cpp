@@ -1,6 +1,8 @@
 #include "engine/core/Format.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "framework/CBaseLayer.h"
 #include "framework/Screens.h"
@@ -44,6 +46,16 @@ Value visibleTexts() {
         }
     }
     return texts;
+}
+
+/// The names of the pictures in view that have one, buttons aside.
+Value visiblePictures() {
+    Value::List names;
+    for (Widget* widget : inspector::visibleWidgets()) {
+        if (dynamic_cast<ImageView*>(widget) && !dynamic_cast<Button*>(widget) && !widget->getName().empty())
+            names.emplace_back(widget->getName());
+    }
+    return Value(std::move(names));
 }
 
 Value look(Session& session, Arguments&) {
@@ -142,6 +154,7 @@ Value describeScreen() {
                           {"changing", Director::instance().isChangingScene()},
                           {"popups", Value::listOf(screen ? screen->popupIds() : std::vector<int>{})},
                           {"texts", visibleTexts()},
+                          {"pictures", visiblePictures()},
                           {"buttons", std::move(buttons)}});
 }
 

@@ -9,7 +9,8 @@ using namespace engine;
 
 namespace {
 
-/// The button steps aside for the bonus.
+/// The button steps aside for the bonus, which would otherwise stand past the panel's edge and, on a tall
+/// screen, past the screen's.
 void addSaleBonus(Widget& button, int hours) {
     button.setPositionX(button.getPosition().x - 54);
     Node& row = *button.getParent();

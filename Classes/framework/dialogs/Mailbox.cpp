@@ -1,5 +1,4 @@
-// The mailbox, in which the player asks friends for lives or answers their messages, and the maps' gifting
-// popups.
+// The mailbox, in which the player asks friends for lives or answers their messages.
 
 #include "app/AppShell.h"
 #include "engine/Engine.h"
@@ -185,10 +184,4 @@ void CBaseLayer::refreshFBFriendPhoto() {
         if (auto* avatar = row->find<RoundPhoto>("avatar_" + row->getName()))
             avatar->refresh();
     }
-}
-
-void CBaseLayer::showGiftingPopup(const WidgetRef& popup, std::string_view closeButtonName, bool second) {
-    addButtonEvent(popup, closeButtonName, second ? Tag::CloseSecondGifting : Tag::CloseGifting);
-    (second ? isGiftingPopup2Shown : isGiftingPopupShown) = true;
-    showPopup(popup, Popup::Plain);
 }

@@ -3,14 +3,10 @@
 #include "framework/CBaseLayer.h"
 #include "framework/DialogParts.h"
 #include "state/Prices.h"
-#include "state/ScreenMetrics.h"
 
 using namespace engine;
 
 namespace {
-
-/// How far right of its picture's middle the board is drawn.
-constexpr float BOARD_OFFSET = 16;
 
 void addCost(Node& panel, int coins) {
     addPanelText(panel, engine::format("Costs %d coins", coins), 32, {340, 650, 250, 50})->setName("lblCost");
@@ -23,7 +19,6 @@ void CBaseLayer::showDialog(MessageDialog row, int param) {
     const Ref<Layout> dialog = makeScreenLayout();
     ImageView* panel = dialog->addChild(make<ImageView>("Image/" + info.image));
     centerPanel(*panel);
-    panel->setPositionX(SC_WIDTH_HALF - BOARD_OFFSET * SC_DLG_SCALE);
 
     // The rental's length comes in half hours.
     const std::string text = row == DIALOG_TIER1_UNLOCKED

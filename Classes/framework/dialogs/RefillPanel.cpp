@@ -11,17 +11,14 @@ using namespace engine;
 namespace {
 
 constexpr Color DIMMED{100, 100, 100};
-/// Lighter, to stay legible on the dimmed button.
-constexpr Color DIMMED_CAPTION{190, 190, 190};
 
+/// The button and everything on it, its captions too, share one tint.
 void setUsable(Widget& button, bool usable) {
     const Color tint = usable ? WHITE : DIMMED;
     button.setTouchEnabled(usable);
     button.setColor(tint);
-    for (const Ref<Node>& child : button.getChildren()) {
-        const bool isCaption = dynamic_cast<Label*>(child.get()) != nullptr;
-        child->setColor(isCaption && !usable ? DIMMED_CAPTION : tint);
-    }
+    for (const Ref<Node>& child : button.getChildren())
+        child->setColor(tint);
     if (!usable) {
         button.stopAllActions();
         button.setScale(1);

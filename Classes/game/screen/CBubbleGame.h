@@ -284,6 +284,11 @@ private:
     void onRetry();
     void onNext();
     void moveSelBoostSceneProc();
+    /// A next level that does not come is treated as a missing one.
+    void onHostSilent() override {
+        if (isAwaitingNextLevel)
+            moveSelBoostSceneProc();
+    }
     void leaveFor(ScreenId next, float fadeSeconds = SCREEN_FADE_SECONDS);
 
     const MapMode mapMode;

@@ -192,6 +192,7 @@ void MushroomHut::onArmatureMovementEvent(const std::string& movement) {
     }
 }
 
+// The pictures are those of the chest being opened, so that they show only what it can give.
 void MushroomHut::runMushroomChestRewardAnim() {
     float wait = 0;
     for (const MushroomAnimationInfo& content : contentsOfChest(gameState(), slot().type)) {

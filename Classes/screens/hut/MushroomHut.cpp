@@ -73,6 +73,12 @@ void MushroomHut::onProcEvent(SceneEvent event, int value, const std::string& te
         changeScreen(ScreenId::PreGame);
 }
 
+/// The player stays in the hut, and a level that comes later waits for the next play.
+void MushroomHut::onHostSilent() {
+    if (std::exchange(isAwaitingLevel, false))
+        showGameDataWarning();
+}
+
 void MushroomHut::onTimer() {
     updateChestStatus();
     refreshTicketsPanel(*actionBar);

@@ -25,6 +25,7 @@ public:
     void onExit() override;
     void onProcEvent(SceneEvent event, int value, const std::string& text) override;
     void onTimer() override;
+    void onHostSilent() override;
 
     // HutTutorials.cpp
 

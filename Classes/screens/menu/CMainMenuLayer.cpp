@@ -48,7 +48,7 @@ void CMainMenuLayer::onMore() {
 
 void CMainMenuLayer::onPlay() {
     if (!gameState().isGameDataLoaded)
-        return showMessageBox("Warning", "Cannot load game data!\n Please check Internet connection.");
+        return showGameDataWarning();
     gameState().isShowBubbleAnal = false;
     AppShell::app->setScreenValues();
     changeScreen(ScreenId::CharacterSelection);

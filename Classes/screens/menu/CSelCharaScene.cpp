@@ -154,11 +154,10 @@ void CSelCharaScene::refreshPages() {
 void CSelCharaScene::refreshState() {
     const std::string& charaName = CHARA_NAME.at(chosenChara);
     const tagANIMAL_POWERUP_INFO& powerup = animal_powerup_info.at(chosenChara);
-    const bool hasPowerup = powerup.type != BOOST_NONE;
     setLabelText(*layout, "lbl_charaName", charaName);
     setImage(*layout, "animal_Powerup", engine::format("Image/boosts/%s_Boost.png", charaName));
-    setLabelText(*layout, "powerup_title", hasPowerup ? powerup.name : "No power-up");
-    setLabelText(*layout, "powerup_explan", hasPowerup ? powerup.description : "Always ready to play");
+    setLabelText(*layout, "powerup_title", powerup.name);
+    setLabelText(*layout, "powerup_explan", powerup.description);
 
     const bool canTake = isAvailable(chosenChara);
     layout->seek("btnDone")->setVisible(canTake);

@@ -25,10 +25,6 @@ public:
     void onProcEvent(SceneEvent event, int value, const std::string& text) override;
     void onTimer() override;
 
-    // PreGameTutorials.cpp
-
-    void tutorialTapped() override;
-
     // TierDialog.cpp
 
     void purchaseSuccessed(const std::string& productId) override;
@@ -121,7 +117,6 @@ private:
     engine::Weak<Widget> challengeDialog;
 
     Phase phase = Phase::Choosing;
-    bool isLifeHintShown = false;
     engine::Rect restingStrip;
     engine::Vec2 playButtonPoint;
     engine::Vec2 heartTarget;

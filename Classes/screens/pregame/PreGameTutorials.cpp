@@ -31,17 +31,11 @@ void CSelBoostScene::showLostLifeTutorial() {
                  "automatically every 30 minutes.",
                  playButtonPoint + LIFE_PRICE_FROM_PLAY * mainDlg->getScale(), 0);
     state.isPassLoseLifeTuto = true;
-    isLifeHintShown = true;
-}
-
-void CSelBoostScene::tutorialTapped() {
-    isLifeHintShown = false;
-    scheduleOnce(&CSelBoostScene::showTutorialWithDelay);
 }
 
 void CSelBoostScene::showTutorialWithDelay() {
     LCommon& state = gameState();
-    if (state.mapMode != MapMode::Regular || isLifeHintShown)
+    if (state.mapMode != MapMode::Regular)
         return;
     const int level = state.nCurLevel;
     if (!state.tutorialSelBoost1) {

@@ -18,7 +18,17 @@ constexpr float BUY_BUTTON_Y = 80;
 constexpr float SELECT_BUTTON_Y = 105;
 constexpr int RENTED_TIER = 1;
 constexpr const char* NO_TIME = "--:--:--";
+/// Read in a row: "Rent Pingu and all the", "Tier 1", "characters".
 constexpr std::array RENT_OFFER_LABELS{"lbCharaTier", "lbTxtTier", "lb_txt_characters"};
+constexpr float RENT_OFFER_GAP = 6;
+constexpr std::string_view GUIDE_FONT = "Image/fonts/MYRIADPRO-BOLD.ttf";
+constexpr float LOCKED_GUIDE_FONT_SIZE = 40;
+/// Above the bottom of the lock guide.
+constexpr float LOCKED_GUIDE_HEIGHT = 38;
+constexpr Size LOCKED_GUIDE_BOX{470, 60};
+/// The sentence about the tier sits where a rented character shows its time.
+constexpr float TIER_SENTENCE_FONT_SIZE = 18;
+constexpr Size TIER_SENTENCE_BOX{520, 44};
 
 std::string unlockGuideOf(const tagCharacterInfo& chara, bool isLocked) {
     if (isLocked)
@@ -42,15 +52,47 @@ void showAbilities(Node& dialog, const tagCharacterInfo& chara) {
     dialog.seek("img_bg_powerup_desc")->setVisible(false);
 }
 
+/// The words pulse, each about its middle, so each is given the room it takes at its largest.
+void showRentOffer(Node& dialog, const tagCharacterInfo& chara) {
+    setLabelText(dialog, "lbCharaTier", "Rent " + chara.name + " and all the");
+    setLabelText(dialog, "lbTxtTier", tierTextOf(chara));
+    std::array<Node*, RENT_OFFER_LABELS.size()> words{};
+    const auto roomOf = [](const Node* word) { return word->getContentSize().width * (1 + TEXT_SWELL); };
+    float width = RENT_OFFER_GAP * static_cast<float>(words.size() - 1);
+    for (std::size_t word = 0; word < words.size(); ++word) {
+        words[word] = dialog.seek(RENT_OFFER_LABELS[word]);
+        width += roomOf(words[word]);
+    }
+    float left = (words.front()->getParent()->getContentSize().width - width) / 2;
+    for (Node* word : words) {
+        word->setPositionX(left + roomOf(word) / 2);
+        left += roomOf(word) + RENT_OFFER_GAP;
+    }
+}
+
+/// A locked character's unlock level in large letters on the lock guide, or the sentence about the tier.
+void showGuide(Node& dialog, const tagCharacterInfo& chara, bool isLocked) {
+    Label* guide = setLabelText(dialog, "lb_tier_desc", unlockGuideOf(chara, isLocked));
+    if (isLocked) {
+        guide->setTrueTypeFont(GUIDE_FONT, LOCKED_GUIDE_FONT_SIZE);
+        guide->setDimensions(LOCKED_GUIDE_BOX);
+        guide->setPositionY(dialog.seek("img_bg_lock_guide")->getPosition().y + LOCKED_GUIDE_HEIGHT);
+    } else {
+        guide->setTrueTypeFont(GUIDE_FONT, TIER_SENTENCE_FONT_SIZE);
+        guide->setDimensions(TIER_SENTENCE_BOX);
+        guide->setPositionY(dialog.seek("lb_expire_sec")->getPosition().y);
+    }
+}
+
 void showAccess(Node& dialog, const tagCharacterInfo& chara, bool isLocked) {
     for (const char* part : {"btnUnlock", "img_bg_lock_guide", "lblAccessByPurchase"})
         dialog.seek(part)->setVisible(isLocked);
     dialog.seek("img_bg_progress")->setVisible(!isLocked);
     for (const char* label : RENT_OFFER_LABELS)
         dialog.seek(label)->setVisible(!isLocked);
-    setLabelText(dialog, "lbCharaTier", "Rent " + chara.name + " and all the");
-    setLabelText(dialog, "lbTxtTier", tierTextOf(chara));
-    setLabelText(dialog, "lb_tier_desc", unlockGuideOf(chara, isLocked));
+    dialog.seek("lb_expire_sec")->setVisible(!isLocked && chara.tier == RENTED_TIER);
+    showRentOffer(dialog, chara);
+    showGuide(dialog, chara, isLocked);
 
     const float percent = unlockPercentOf(chara);
     dialog.seek<LoadingBar>("chara_progress")->setPercent(percent);

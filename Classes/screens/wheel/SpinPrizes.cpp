@@ -14,6 +14,7 @@ struct Chance {
 
 constexpr int ANY_BOOST = PRIZE_BOOST_BASE;
 constexpr int TUTORIAL_TICKET_PRIZE = 1;
+/// A royal bonus lasts this many hours for each step of the VIP multiplier, as the wheel shows it.
 constexpr int ROYAL_BONUS_HOURS = 24;
 constexpr int HIGHER_LIVES = 4;
 constexpr int HIGHER_COINS = 2;
@@ -72,12 +73,12 @@ int payDailyPrize(LCommon& state, int prize) {
         break;
     case PRIZE_QUEEN_KALI:
         amount *= ROYAL_BONUS_HOURS;
-        state.spinBonusQueenKaliSec += ONEDAY;
+        state.spinBonusQueenKaliSec += amount * ONEHOUR;
         wonItem = WON_QUEEN_KALI;
         break;
     case PRIZE_KING_JACK:
         amount *= ROYAL_BONUS_HOURS;
-        state.spinBonusKingJackSec += ONEDAY;
+        state.spinBonusKingJackSec += amount * ONEHOUR;
         wonItem = WON_KING_JACK;
         break;
     case PRIZE_GOLD_PASS:

@@ -3,8 +3,11 @@
 #include "app/LPurchaseDelegate.h"
 #include "app/SceneEvent.h"
 #include "engine/ui/Widget.h"
+#include "framework/PopupIds.h"
 #include "framework/Screens.h"
 #include "framework/Tags.h"
+#include "framework/TutorialIds.h"
+#include "state/DialogTable.h"
 
 #include <deque>
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "state/DialogTable.h"
-#include "state/TutorialTable.h"
-
-// Button tags and popup ids travel as plain ints, so that a screen can add an enum of its own to these.
+// Button tags travel as plain ints, so that a screen can add an enum of its own to these.
 
 /// The tags of the shared dialogs' buttons. Those of the message dialogs are the MessageDialogTags.
 namespace Tag {
@@ -59,88 +56,3 @@ enum : int {
     CollectInviteReward = 179,
 };
 } // namespace Tag
-
-/// What `CBaseLayer::onPopupClosed` is told. A tutorial popup's id is its tag.
-namespace Popup {
-enum : int {
-    Plain = 0,
-    SpinShop = 10,
-    CoinShop = 11,
-    PowerupShop = 13,
-    Quests = 14,
-    MagicChest = 15,
-    LivesShop = 16,
-    TicketsShop = 17,
-    SpinResult = 18,
-    LevelGate = 19,
-    CharacterGuide = 21,
-    InviteIncentive = 24,
-};
-} // namespace Popup
-
-/// The rows of tuto_popup_info_list. Those named Point... have no text, only a hand and a spotlight.
-enum class Tutorial {
-    Welcome = 1,
-    AboutAvatars,
-    ChooseAvatar,
-    MeetKali,
-    PointAtDone,
-    FirstStep,
-    MatchThree,
-    ClearBoard,
-    DoingGreat,
-    NextChallenge, // 10
-    AvatarTiers,
-    TryPiggles,
-    PointAtPlay,
-    BankShot,
-    FreeTheBee,
-    LimitedShots,
-    SwitchBubbles,
-    RateApp,
-    Rainbow,
-    AimingLine, // 20
-    TrappedFriends,
-    Fireball,
-    Diffusion,
-    Yeti,
-    AimFromBelow,
-    MowShields,
-    Renew,
-    Candy,
-    Dynamite,
-    Magnet, // 30
-    MagnetAdvice,
-    Stone,
-    StoneAdvice,
-    Zombie,
-    ZombiePenalty,
-    DailySpin,
-    DailySpinReminder,
-    SleepingFriends,
-    Spikes,
-    Laser, // 40
-    ReverseMagnet,
-    BeeAndFriends,
-    BeeAndSleepers,
-    ColorChanger,
-    BossUnlocked,
-    BossBattles,
-    BossGoals,
-    HutUnlocked,
-    PointAtHut,
-    TicketSpinWon, // 50
-    PointAtBronzeHut,
-    HutLevels,
-    ChestWon,
-    PointAtChest,
-    HutPlays,
-    ChestTiers,
-    Spotlight,
-};
-
-/// The tag with which a tutorial popup is answered, and its popup id. `Tutorial::NextChallenge` alone is
-/// answered with TUTORIAL_TAG_BASE.
-constexpr int tutorialTag(Tutorial id) {
-    return TUTORIAL_TAG_BASE + static_cast<int>(id);
-}

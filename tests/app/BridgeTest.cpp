@@ -70,6 +70,74 @@ TEST_F(Bridge, RequestsCarryTheirFieldsInOrder) {
                             Sent{Request::Sales, "1.500000", 5}, Sent{Request::PlaySound, "a.mp3", 50}));
 }
 
+TEST_F(Bridge, EachRequestGoesOutUnderItsNumber) {
+    app.submitAchievement("first", "second");
+    app.submitScore(100, 1);
+    app.showLeaderboard();
+    app.buyProduct("coins");
+    app.restoreProducts();
+    app.showMoreApps();
+    app.showPlayHaven();
+    app.showRateApp();
+    app.connectFacebook();
+    app.requestFriendList();
+    bridge::answer(Answer::LifeRequests, "r1|ann|Ann");
+    app.checkIncomingRequests();
+    app.giveLive("r1");
+    app.collectLive("r1");
+    app.getFbFriendList();
+    app.updateUserEconomics();
+    app.playSound("a.mp3", 1);
+    app.uploadGameDataTonet();
+    bridge::answer(Answer::MyProfile, "me");
+    app.checkAppVersion();
+    app.downloadLevelInfo(0);
+    app.downloadLevelData(0, "file", "1A");
+    app.downloadMushroomLevelInfo(0);
+    app.downloadMushroomLevelData(3000, "file", "1A", 0);
+    app.requestSpawnAlgData();
+    app.sendFuseEvent("event");
+    app.sendFuseEventPerLevel("event", 0);
+    app.sendFusePurchase("event", 1);
+    app.sendMixpanelEventTutorial("event");
+    app.sendMixpanelEventLevelEnd("event");
+    app.sendMixpanelEventFriends("event");
+    app.sendMixpanelEventIAP("event");
+    app.sendMixpanelEventRegister("event");
+    app.sendMixpanelEventItemPurchased("event");
+    app.sendMixpanelEventItemsWon("event");
+    app.sendMixpanelEventSessionEnd("event");
+    app.sendMixpanelEventChurn("event");
+    app.sendMixpanelRevenue("0.99");
+    app.setSceneType(1002);
+    app.completeTutorialEvent();
+    app.showRV();
+    app.getUserInfo();
+    app.createUser();
+    app.sendGiftRequest();
+    app.getGiftRequests();
+    app.sendLives();
+    app.getLevelInfo(-1, false);
+    app.sendNotificationRequest();
+    app.updateJackpotScore(1, 100);
+    app.getJackpotTopRank();
+    app.shareJackpotToFB();
+    app.shareLevelCompleteToFB(1);
+    app.shareLevelCompleteToTW(1);
+    app.getCoinSet();
+    app.showMessage("text");
+    app.getLevelInitInfo();
+    app.getSales(1, 0);
+    app.inviteFriendsGetSocial();
+    app.askRedeem("code");
+
+    EXPECT_THAT(takeSentIds(),
+                ElementsAre(201, 205, 202, 204, 211, 213, 217, 219, 222, 224, 226, 229, 233, 236, 239, 242,
+                            245, 248, 250, 252, 254, 256, 258, 259, 261, 265, 268, 269, 270, 271, 272, 273,
+                            274, 275, 276, 277, 278, 279, 280, 282, 284, 287, 288, 289, 292, 293, 294, 295,
+                            296, 297, 298, 299, 300, 301, 304, 306, 307, 308, 309, 313));
+}
+
 TEST_F(Bridge, ThePriceStepIsTakenUnlessItIsBelowOne) {
     state.nMaxLevel = 250;
     for (const int step : {100, 0, -5}) {

@@ -6,6 +6,13 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::StartsWith;
 
+TEST(Stars, AScoreExactlyOnAThresholdEarnsThatStar) {
+    constexpr StarScores scores = {1000, 2000, 3000};
+    for (const auto& [points, stars] :
+         {std::pair(999, 0), std::pair(1000, 1), std::pair(2000, 2), std::pair(3000, 3)})
+        EXPECT_EQ(starsReached(scores, points), stars) << points;
+}
+
 TEST_F(BoardTest, AClearedBoardIsWonAndItsUnusedShotsTumbleAway) {
     play(". . . r r", 13);
     const std::size_t fixtures = board->getChildren().size() - 2;

@@ -19,12 +19,19 @@ private:
     std::vector<std::string>& log;
 };
 
+/// Counts its calls. It stops itself at LIMIT, so that a scheduler that calls it without end fails the test
+/// at once rather than hanging it.
 class Ticker : public Node {
 public:
-    void tick() { ++ticks; }
+    static constexpr int LIMIT = 100;
+
+    void tick() {
+        if (++ticks == LIMIT)
+            unschedule(&Ticker::tick);
+    }
     void tickAgain() {
-        ++ticks;
-        scheduleOnce(&Ticker::tickAgain);
+        if (++ticks < LIMIT)
+            scheduleOnce(&Ticker::tickAgain);
     }
 
     int ticks = 0;

@@ -4,10 +4,13 @@
 #include "tests/support/FreshState.h"
 
 #include <algorithm>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <map>
 
 namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
 
 SpinReel reelOf(const LCommon& state, SpinType type) {
     std::vector<int> prizes;
@@ -25,6 +28,15 @@ std::map<int, int> tallyTargets(const LCommon& state, SpinType type, int draws) 
     for (int draw = 0; draw < draws; ++draw)
         ++tally[getTargetItemByProbability(state, type)];
     return tally;
+}
+
+/// How many of the rolls give each prize.
+std::map<int, int> sharesOf(const LCommon& state, SpinType type) {
+    std::map<int, int> shares;
+    const TargetRolls rolls = targetRolls(state, type);
+    for (int rolled = rolls.first; rolled <= rolls.last; ++rolled)
+        ++shares[targetOfRoll(state, type, rolled)];
+    return shares;
 }
 
 TEST(SpinReel, StopsWithItsTargetOnThePointerHoweverLongItWasHeld) {
@@ -58,6 +70,20 @@ TEST(SpinPrizes, TargetsFollowTheWheelInUse) {
     EXPECT_EQ(tallyTargets(state, SPIN_TICKET, 20000).size(), state.ticketSpinItems.size());
     state.isHutTutoPending = true;
     EXPECT_EQ(tallyTargets(state, SPIN_TICKET, 50)[1], 50);
+}
+
+TEST(SpinPrizes, EachPrizeHasItsShareOfTheRolls) {
+    LCommon& state = freshGameState();
+    EXPECT_THAT(sharesOf(state, SPIN_DAILY),
+                ElementsAre(Pair(PRIZE_COINS, 8600), Pair(PRIZE_QUEEN_KALI, 20), Pair(PRIZE_KING_JACK, 20),
+                            Pair(PRIZE_GOLD_PASS, 10), Pair(PRIZE_BOOST_BASE, 1350)));
+    state.secHigherDailySpin = 1;
+    EXPECT_THAT(sharesOf(state, SPIN_DAILY),
+                ElementsAre(Pair(PRIZE_LIVES, 299), Pair(PRIZE_QUEEN_KALI, 150), Pair(PRIZE_KING_JACK, 125),
+                            Pair(PRIZE_GOLD_PASS, 125), Pair(PRIZE_BOOST_BASE, 9301)));
+    EXPECT_THAT(sharesOf(state, SPIN_TICKET),
+                ElementsAre(Pair(0, 320), Pair(1, 320), Pair(2, 155), Pair(3, 150), Pair(4, 40), Pair(5, 10),
+                            Pair(6, 6)));
 }
 
 TEST(SpinPrizes, EachDailyPrizeGoesToItsOwnStockAndUsesOneSpin) {

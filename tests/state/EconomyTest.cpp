@@ -15,10 +15,21 @@ TEST_F(Economy, PricesRiseWithTheHighestLevel) {
                           animal_powerup_info[6].coinPrice2,
                           state().mushroomInfos[HUT_GOLD].openCost};
     };
+    // The small and the big pack of each animal row; those past the fifth keep their prices.
+    const auto packPrices = [] {
+        std::vector<int> packs;
+        for (int row = 1; row <= 6; ++row) {
+            packs.push_back(animal_powerup_info[row].coinPrice1);
+            packs.push_back(animal_powerup_info[row].coinPrice2);
+        }
+        return packs;
+    };
     EXPECT_THAT(prices(), ElementsAre(30, 25, 90, 150, 45, 135, 270, 100));
+    EXPECT_THAT(packPrices(), ElementsAre(90, 180, 45, 135, 75, 225, 90, 270, 90, 270, 90, 270));
     EXPECT_TRUE(state().setMaxLevel(120));
     EXPECT_FALSE(state().setMaxLevel(10));
     EXPECT_THAT(prices(), ElementsAre(33, 28, 99, 165, 50, 149, 270, 110));
+    EXPECT_THAT(packPrices(), ElementsAre(99, 198, 50, 149, 83, 248, 99, 297, 99, 297, 90, 270));
 
     setPriceStep(0);
     EXPECT_EQ(CLG_INDEX, 2);

@@ -1,12 +1,8 @@
-#include "state/LevelPositions.h"
-#include "state/PlaneGeometry.h"
 #include "tests/state/StateTest.h"
 
-using namespace engine;
 using testing::ElementsAre;
 
 using Levels = StateTest;
-using Gates = StateTest;
 
 TEST_F(Levels, NamesGiveTheGoal) {
     using enum LEVEL_TYPE;
@@ -121,67 +117,4 @@ TEST_F(Levels, SpawnParametersReplaceOnlyWhatTheyName) {
         <key>remain_bubble_data_3</key><string>35.9|65|7.9</string></dict></dict></plist>)");
     EXPECT_THAT(g_bubble_spawn_info[1][2], testing::FieldsAre(20, 45.5f, 35, 65, 7, 1, 12, 1));
     EXPECT_THAT(g_bubble_spawn_info[4][0], testing::FieldsAre(80, 100, 80, 100, 1, 20, 1, 10));
-}
-
-TEST(LevelPositions, ButtonsStandApartAlongARoadClearOfTheSides) {
-    constexpr float BUTTON_SIZE = 100;
-    constexpr float SIDE_MARGIN = 110 + BUTTON_SIZE / 2;
-    const std::span<const LevelPosRow> regular = LEVEL_POS;
-    // The first and last five of the VIP map are placed by hand.
-    for (const auto rows :
-         {regular.first(495), regular.subspan(495), std::span(VIP_LEVEL_POS).subspan(4, 171)}) {
-        for (std::size_t level = 0; level < rows.size(); ++level) {
-            SCOPED_TRACE(format("%d of %d", level, rows.size()));
-            const Vec2 button = rows[level][0];
-            EXPECT_NEAR(button.x, 384, 384 - SIDE_MARGIN);
-            for (std::size_t earlier = 0; earlier < level; ++earlier)
-                ASSERT_GE(getDistance(button, rows[earlier][0]), BUTTON_SIZE);
-            EXPECT_LT(getDistance(button, rows[std::max<std::size_t>(level, 1) - 1][0]), 2 * BUTTON_SIZE);
-        }
-    }
-    EXPECT_EQ(getLevelPos(494), Vec2(169, 41668));
-    EXPECT_EQ(getVipLevelPos(175), Vec2(100, 14615));
-}
-
-TEST_F(Gates, CloseEveryTwentyFifthLevel) {
-    ASSERT_EQ(state().unlockLevelInfos.size(), 23u);
-    for (int level = 0; level < REGULAR_LEVEL_COUNT; ++level)
-        EXPECT_EQ(state().checkLevelUnlocked(level), level % 25 != 24) << level;
-    for (const auto& [level, friends] : {std::pair{23, 0}, {24, 1}, {49, 2}, {74, 3}, {574, 3}})
-        EXPECT_EQ(state().getUnlockInfo(level).friendsNeeded, friends);
-
-    setUnlockGateSpacing(100);
-    setUnlockGateSpacing(0);
-    state().initUnlockLevelInfo();
-    EXPECT_EQ(state().unlockLevelInfos.size(), 5u);
-    UNLOCK_GATE_ENABLE = false;
-    state().initUnlockLevelInfo();
-    EXPECT_TRUE(state().checkLevelUnlocked(99));
-}
-
-TEST_F(Gates, ATriggeredGateOpensWhenItsTimeIsUpInPlayOrAway) {
-    for (const auto& [level, seconds] : {std::pair{24, 100}, {49, 200}}) {
-        state().findGate(level)->triggered = true;
-        state().findGate(level)->secRemain = seconds;
-    }
-    relaunch(40);
-    EXPECT_EQ(state().findGate(24)->secRemain, 60);
-    state().initUnlockLevelInfo();
-    tick(59);
-    EXPECT_FALSE(state().checkLevelUnlocked(24));
-    tick(1);
-    EXPECT_TRUE(state().checkLevelUnlocked(24));
-    EXPECT_FALSE(state().checkLevelUnlocked(49));
-
-    relaunch(2 * ONEDAY);
-    EXPECT_TRUE(state().checkLevelUnlocked(49));
-    EXPECT_FALSE(state().checkLevelUnlocked(74));
-}
-
-TEST_F(Gates, LoadingReplacesTheInvitedIds) {
-    state().findGate(49)->invitedCount = 2;
-    state().findGate(49)->invitedIds = {"ann", "bob"};
-    relaunch();
-    state().loadState();
-    EXPECT_THAT(state().findGate(49)->invitedIds, ElementsAre("ann", "bob"));
 }

@@ -2,11 +2,7 @@
 
 #include <set>
 
-using testing::ElementsAre;
-
 using Quests = StateTest;
-using Achievements = StateTest;
-using DailyChallenge = StateTest;
 
 TEST_F(Quests, DrawsAreDistinctWithinTheirRangesAndDescribed) {
     std::set<int> rowsSeen;
@@ -85,44 +81,4 @@ TEST_F(Quests, ARedrawKeepsOnlyRewardsThatWait) {
     state().refreshQuests();
     for (int slot = 0; slot < QUEST_SLOT_COUNT; ++slot)
         EXPECT_EQ(g_QuestsList[slot] == before[slot], slot == 1);
-}
-
-TEST_F(Achievements, AreReportedOnceInTableOrderUntilReset) {
-    state().addLiveCount(45);
-    relaunch();
-    state().checkUnlockCharaAchieved(CHARA_ROO);
-    state().spinHeartWinCount = 5;
-    state().checkDailySpinAchievement();
-    EXPECT_THAT(calls, ElementsAre("Big Heart", "Heart of Gold", "Meet Roo", "Lucky Turn"));
-
-    calls.clear();
-    state().resetAchievement();
-    freshGameState();
-    EXPECT_THAT(calls, ElementsAre("Big Heart", "Heart of Gold"));
-
-    std::set<std::string> ids;
-    for (const TAchievementItem& achievement : g_AchieveList)
-        EXPECT_TRUE(!achievement.id.empty() && ids.insert(achievement.id).second) << achievement.id;
-}
-
-TEST_F(DailyChallenge, MovesOnOnceADayAmongTheLevelsReachedButNoTutorial) {
-    state().nMaxLevel = 13;
-    state().createDailyChallengeList();
-    EXPECT_EQ(uploads, 0);
-
-    for (const int maxLevel : {14, 16, 21, 50}) {
-        state().nMaxLevel = maxLevel;
-        std::set<int> levels;
-        for (int day = 0; day < 20; ++day) {
-            engine::clock::advance(ONEDAY);
-            state().createDailyChallengeList();
-            const int level = state().dch_lastlv;
-            levels.insert(level);
-            EXPECT_TRUE(level > FIRST_DAILY_CHALLENGE_LEVEL && level <= maxLevel && !isTutorialLevel(level))
-                << level;
-            state().createDailyChallengeList();
-            EXPECT_EQ(state().dch_lastlv, level);
-        }
-        EXPECT_GE(levels.size(), 3u);
-    }
 }

@@ -77,3 +77,8 @@ StarScores starScoresFor(std::span<const Piece> pieces) {
     }
     return scores;
 }
+
+int starsReached(const StarScores& scores, int points) {
+    const auto isReached = [points](int threshold) { return points >= threshold; };
+    return static_cast<int>(std::ranges::count_if(scores, isReached));
+}

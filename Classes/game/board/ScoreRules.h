@@ -28,3 +28,6 @@ constexpr StarScores HUT_STAR_SCORES = {5000, 10000, 15000};
 
 /// Star scores that suit a board, so that any level may be served without a table of them.
 StarScores starScoresFor(std::span<const Piece> pieces);
+
+/// The stars that a score has earned: each star's score counts as reached.
+int starsReached(const StarScores& scores, int points);

@@ -3,11 +3,10 @@
 #include "engine/Engine.h"
 #include "framework/DialogParts.h"
 #include "game/board/BoardActions.h"
+#include "game/board/ScoreRules.h"
 #include "game/screen/Backdrop.h"
 #include "game/screen/GameLook.h"
 #include "state/GameState.h"
-
-#include <algorithm>
 
 using namespace engine;
 
@@ -110,8 +109,7 @@ void CBubbleGame::updateStars() {
 }
 
 int CBubbleGame::starsForScore(int points) const {
-    const auto isReached = [points](int threshold) { return points >= threshold; };
-    return static_cast<int>(std::ranges::count_if(bubbleLayer->starScores, isReached));
+    return starsReached(bubbleLayer->starScores, points);
 }
 
 void CBubbleGame::updateMultiplier() {

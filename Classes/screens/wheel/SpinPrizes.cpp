@@ -37,13 +37,22 @@ constexpr Chance COIN_AMOUNTS[] = {{2399, 1}, {4799, 2}, {7199, 3}, {7899, 4}, {
 constexpr Chance BOOST_AMOUNTS[] = {{99, 1}, {150, 2}};
 constexpr Chance HIGHER_BOOST_AMOUNTS[] = {{6, 1}, {10, 2}};
 
-int roll(std::span<const Chance> chances, int firstRoll = 0) {
-    const int rolled = getRandRange(firstRoll, chances.back().lastRoll);
+int outcomeOf(std::span<const Chance> chances, int rolled) {
     for (const Chance& chance : chances) {
         if (rolled <= chance.lastRoll)
             return chance.outcome;
     }
     return chances.back().outcome;
+}
+
+int roll(std::span<const Chance> chances) {
+    return outcomeOf(chances, getRandRange(0, chances.back().lastRoll));
+}
+
+std::span<const Chance> targetChances(const LCommon& state, SpinType type) {
+    if (type == SPIN_TICKET)
+        return TICKET_PRIZES;
+    return state.secHigherDailySpin > 0 ? HIGHER_DAILY_PRIZES : DAILY_PRIZES;
 }
 
 int payTickets(LCommon& state, int prize) {
@@ -118,12 +127,22 @@ int spinsLeft(const LCommon& state, SpinType type) {
     return type == SPIN_TICKET ? state.ticketSpinCount : state.spinCount;
 }
 
+TargetRolls targetRolls(const LCommon& state, SpinType type) {
+    return {type == SPIN_TICKET ? 0 : 1, targetChances(state, type).back().lastRoll};
+}
+
+int targetOfRoll(const LCommon& state, SpinType type, int rolled) {
+    return outcomeOf(targetChances(state, type), rolled);
+}
+
 int getTargetItemByProbability(const LCommon& state, SpinType type) {
-    if (type == SPIN_TICKET)
-        return state.isHutTutoPending ? TUTORIAL_TICKET_PRIZE : roll(TICKET_PRIZES);
-    const int prize = roll(state.secHigherDailySpin > 0 ? HIGHER_DAILY_PRIZES : DAILY_PRIZES, 1);
-    return prize == ANY_BOOST ? PRIZE_BOOST_BASE + getRandRange(FIRST_ANIMAL_BOOST, LAST_NORMAL_BOOST)
-                              : prize;
+    if (type == SPIN_TICKET && state.isHutTutoPending)
+        return TUTORIAL_TICKET_PRIZE;
+    const TargetRolls rolls = targetRolls(state, type);
+    const int prize = targetOfRoll(state, type, getRandRange(rolls.first, rolls.last));
+    if (type == SPIN_DAILY && prize == ANY_BOOST)
+        return PRIZE_BOOST_BASE + getRandRange(FIRST_ANIMAL_BOOST, LAST_NORMAL_BOOST);
+    return prize;
 }
 
 int paySpin(LCommon& state, SpinType type, int prize) {

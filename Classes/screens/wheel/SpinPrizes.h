@@ -34,6 +34,14 @@ struct TSpinItem {
 /// In the order of the strip.
 std::vector<TSpinItem> spinItemsOf(const LCommon& state, SpinType type);
 int spinsLeft(const LCommon& state, SpinType type);
+/// The rolls from which the prize on which the strip stops is drawn, both ends included.
+struct TargetRolls {
+    int first;
+    int last;
+};
+TargetRolls targetRolls(const LCommon& state, SpinType type);
+/// The prize that one of those rolls gives. On the daily wheel every boost is PRIZE_BOOST_BASE.
+int targetOfRoll(const LCommon& state, SpinType type, int rolled);
 /// Draws the prize on which the strip is to stop.
 int getTargetItemByProbability(const LCommon& state, SpinType type);
 /// Uses up a spin, grants the prize and returns its amount. Saving is the caller's.

@@ -40,6 +40,7 @@ void play(const Options& options) {
     AppShell app;
     OfflineHost host;
     installScreens();
+    app.setWindowed();
     app.applicationDidFinishLaunching();
     MainLoop(window, app).run();
     audio::close();

@@ -30,6 +30,7 @@ void record(Session::FrameCosts::Milliseconds& into, std::chrono::steady_clock::
 Session::Session(Options sessionOptions)
     : options(std::move(sessionOptions)), surface(prepareEngine(options)), offlineHost(hostOptions()) {
     installScreens();
+    shell.setWindowed();
     shell.applicationDidFinishLaunching();
 }
 

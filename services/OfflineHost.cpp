@@ -39,10 +39,14 @@ const char* onlineOnlyFeature(Request request) {
     }
 }
 
+void tell(const std::string& text) {
+    showMessageBox("Fizzle Frolic", text);
+}
+
 /// The requests that the device itself serves, at once and without an answer.
 void serveDevice(Request request, const std::string& text, int value) {
     if (request == Request::ShowMessage) {
-        showMessageBox("Fizzle Frolic", text);
+        tell(text);
     } else if (request == Request::PlaySound) {
         audio::setEffectsVolume(static_cast<float>(value) / 100);
         audio::playEffect(text);
@@ -93,7 +97,11 @@ void OfflineHost::serveSettings(Request request) {
     case Request::CharacterDetails:
         serveFile(Answer::CharacterDetails, "characters");
         // That answer loads the saved state, whose social id a restored save inherits.
-        outbox.post(cloudsave::handBackIfPromoted);
+        outbox.post([] {
+            if (const std::string notice = cloudsave::handBackLost(); !notice.empty())
+                tell(notice);
+            cloudsave::handBackIfPromoted();
+        });
         break;
     case Request::Sales:
         serveFile(Answer::Sales, "sale");

@@ -6,6 +6,7 @@
 #include "engine/ui/MessageBox.h"
 #include "services/CloudSave.h"
 
+#include <filesystem>
 #include <utility>
 
 using namespace engine;
@@ -61,9 +62,18 @@ OfflineHost::OfflineHost(Options hostOptions)
     : options(std::move(hostOptions)), levels(outbox, options.levelOverrides), testStore(outbox),
       friends(outbox) {
     bridge::setHost(this);
+    files::setWriteFailureHandler([this](const std::string& path, const std::string& reason) {
+        if (!std::exchange(hasToldOfUnsavedProgress, true))
+            outbox.post([folder = std::filesystem::path(path).parent_path().string(), reason] {
+                tell(
+                    engine::format("Your progress cannot be saved, because the game cannot write to %s (%s).",
+                                   folder, reason));
+            });
+    });
 }
 
 OfflineHost::~OfflineHost() {
+    files::setWriteFailureHandler({});
     if (bridge::host() == this)
         bridge::setHost(nullptr);
 }

@@ -8,6 +8,7 @@
 #include "levelformat/LevelBytes.h"
 #include "tests/support/BareApp.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -202,6 +203,23 @@ TEST(OfflineNotices, AppearOnlyForWhatThePlayerAskedFor) {
     EXPECT_EQ(messageText(), "");
     run.app.showLeaderboard();
     EXPECT_THAT(messageText(), HasSubstr("not available offline"));
+}
+
+TEST(OfflineNotices, TellOnceWhereProgressCannotBeSaved) {
+    OfflineRun run;
+    setLogLevel(LogLevel::Silent);
+    // Root may write into any folder, but not over a folder.
+    std::filesystem::create_directory(files::writablePath("qelsavedata.plist.new"));
+    run.state.saveState();
+    run.state.saveState();
+    run.settle();
+    EXPECT_THAT(messageText(), HasSubstr("progress cannot be saved"));
+    EXPECT_THAT(messageText(), HasSubstr(files::writableFolder()));
+    tapMessageButton(0);
+    run.state.saveState();
+    run.settle();
+    EXPECT_EQ(messageText(), "");
+    setLogLevel(LogLevel::Error);
 }
 
 TEST(OfflineFriends, AppearWithTheirPicturesOnlyAfterConnecting) {

@@ -118,6 +118,8 @@ bool setWritableFolder(std::string folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     dataFolder() = std::move(folder);
+    if (error)
+        errno = error.value();
     return !error;
 }
 

@@ -19,7 +19,7 @@ std::optional<std::string> readAsset(std::string_view path);
 
 /// The writable folder, without a slash at its end.
 const std::string& writableFolder();
-/// Creates the folder if need be; false when that fails.
+/// Creates the folder if need be; false when that fails, with errno saying why.
 bool setWritableFolder(std::string folder);
 /// The full path of a file in the writable folder.
 std::string writablePath(std::string_view name);

@@ -8,8 +8,10 @@
 #include "screens/Launch.h"
 #include "tools/drive/Arguments.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 using namespace engine;
 
@@ -36,7 +38,8 @@ Session::Session(Options sessionOptions)
 
 std::optional<Window> Session::prepareEngine(const Options& options) {
     if (!files::setWritableFolder(options.dataFolder))
-        throw std::runtime_error("cannot use " + options.dataFolder + " as the data folder");
+        throw std::runtime_error("cannot use " + options.dataFolder +
+                                 " as the data folder: " + std::strerror(errno));
     files::setSyncOnWrite(false);
     clock::setVirtual(options.clock);
     seedRandom(options.seed);

@@ -19,7 +19,7 @@ all: packages
 
 run: packages
 	@$(call build,release,build,assets bubblegame)
-	build/bubblegame
+	build/bubblegame $(ARGS)
 
 test: packages
 	@$(call build,release,build,all)

@@ -2,7 +2,9 @@
 
 #include "engine/io/Files.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
@@ -21,7 +23,7 @@ DataFolder::DataFolder(const std::string& path) {
     if (engine::files::setWritableFolder(path))
         descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        throw std::runtime_error("cannot use " + path + " as the data folder");
+        throw std::runtime_error("cannot use " + path + " as the data folder: " + std::strerror(errno));
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(descriptor);
         throw std::runtime_error("another copy of the game is using " + path);

@@ -27,7 +27,7 @@ struct Options {
 void play(const Options& options) {
     const std::optional<Size> size = parseSize(options.size);
     if (!size && !options.size.empty())
-        throw std::runtime_error("--size needs a width and a height in pixels, such as 540x960");
+        throw std::runtime_error("--size needs " + sizeRule());
     const auto icon = Image::decode(files::read(files::assetPath(ICON)).value_or(""));
     if (!icon)
         throw std::runtime_error("the game's assets are not in " + files::assetRoot() + "; run make");
@@ -40,6 +40,7 @@ void play(const Options& options) {
     AppShell app;
     OfflineHost host;
     installScreens();
+    app.setWindowed();
     app.applicationDidFinishLaunching();
     MainLoop(window, app).run();
     audio::close();

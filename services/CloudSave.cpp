@@ -2,12 +2,14 @@
 
 #include "app/Host.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Format.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 
 using namespace engine;
 
@@ -47,6 +49,13 @@ bool promote(Dictionary& save) {
     return true;
 }
 
+/// The copy, unless it is damaged or empty.
+std::optional<std::string> wholeCopy() {
+    auto copy = files::read(files::writablePath(CLOUD_FILE));
+    const auto save = copy ? Dictionary::parse(*copy) : std::nullopt;
+    return save && !save->entries().empty() ? copy : std::nullopt;
+}
+
 } // namespace
 
 void cloudsave::keep(const std::string& save) {
@@ -64,4 +73,21 @@ void cloudsave::handBackIfPromoted() {
     const std::string promoted = save->serialize();
     keep(promoted);
     bridge::answer(Answer::RestoredSave, promoted);
+}
+
+std::string cloudsave::handBackLost() {
+    const std::string path = files::writablePath(DEVICE_FILE);
+    const auto save = files::read(path);
+    if (save && Dictionary::parse(*save))
+        return {};
+    if (const auto copy = wholeCopy()) {
+        bridge::answer(Answer::RestoredSave, *copy);
+        return "Your saved game could not be read, so it has been brought back from its cloud copy.";
+    }
+    // The game sets a damaged save aside, unless it cannot.
+    if (save || files::exists(path + ".damaged"))
+        return format("Your saved game was damaged and has no cloud copy, so the game starts afresh. The "
+                      "damaged file is kept in %s.",
+                      files::writableFolder());
+    return {};
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/MessageBox.h"
 #include "services/CloudSave.h"
 
+#include <filesystem>
 #include <utility>
 
 using namespace engine;
@@ -39,10 +40,14 @@ const char* onlineOnlyFeature(Request request) {
     }
 }
 
+void tell(const std::string& text) {
+    showMessageBox("Fizzle Frolic", text);
+}
+
 /// The requests that the device itself serves, at once and without an answer.
 void serveDevice(Request request, const std::string& text, int value) {
     if (request == Request::ShowMessage) {
-        showMessageBox("Fizzle Frolic", text);
+        tell(text);
     } else if (request == Request::PlaySound) {
         audio::setEffectsVolume(static_cast<float>(value) / 100);
         audio::playEffect(text);
@@ -57,9 +62,18 @@ OfflineHost::OfflineHost(Options hostOptions)
     : options(std::move(hostOptions)), levels(outbox, options.levelOverrides), testStore(outbox),
       friends(outbox) {
     bridge::setHost(this);
+    files::setWriteFailureHandler([this](const std::string& path, const std::string& reason) {
+        if (!std::exchange(hasToldOfUnsavedProgress, true))
+            outbox.post([folder = std::filesystem::path(path).parent_path().string(), reason] {
+                tell(
+                    engine::format("Your progress cannot be saved, because the game cannot write to %s (%s).",
+                                   folder, reason));
+            });
+    });
 }
 
 OfflineHost::~OfflineHost() {
+    files::setWriteFailureHandler({});
     if (bridge::host() == this)
         bridge::setHost(nullptr);
 }
@@ -93,7 +107,11 @@ void OfflineHost::serveSettings(Request request) {
     case Request::CharacterDetails:
         serveFile(Answer::CharacterDetails, "characters");
         // That answer loads the saved state, whose social id a restored save inherits.
-        outbox.post(cloudsave::handBackIfPromoted);
+        outbox.post([] {
+            if (const std::string notice = cloudsave::handBackLost(); !notice.empty())
+                tell(notice);
+            cloudsave::handBackIfPromoted();
+        });
         break;
     case Request::Sales:
         serveFile(Answer::Sales, "sale");

@@ -11,7 +11,8 @@
 #include <set>
 
 /// Stands in for the phone's side of the game, with no network: settings, levels, a test store, sample
-/// friends and the cloud copy of the save. It is the game's host for as long as it lives.
+/// friends and the cloud copy of the save. It is the game's host for as long as it lives, and tells the
+/// player when the writable folder cannot be written.
 class OfflineHost final : public Host {
 public:
     struct Options {
@@ -43,4 +44,6 @@ private:
     LevelServer levels;
     TestStore testStore;
     SampleFriends friends;
+    /// The player hears once that the writable folder refuses the save.
+    bool hasToldOfUnsavedProgress = false;
 };

@@ -46,6 +46,10 @@ public:
 
     /// Computes the screen metrics from the frame size and the banner's height.
     void setScreenValues();
+    /// For a surface of any shape, such as a desktop window, rather than a phone's screen: screens are then
+    /// laid out no shorter than the shortest screen that the layouts are made for, and a wider surface
+    /// shows them centred between bars.
+    void setWindowed() { isWindowed = true; }
 
     // The bridge.
 
@@ -174,4 +178,5 @@ private:
     Attribution noAttribution;
     Attribution* attribution = &noAttribution;
     bool isStartScheduled = false;
+    bool isWindowed = false;
 };

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr float DESIGN_WIDTH = 768;
-/// The height for which layouts are drawn; SC_RATIO compares the screen with it.
+/// The height of the shortest screen for which layouts are drawn; SC_RATIO compares the screen with it.
 constexpr float REFERENCE_HEIGHT = 1024;
 constexpr float REFERENCE_SHOT_SPEED = 1200;
 constexpr float LEAST_TALL_RATIO = 1.1f;
@@ -38,6 +38,11 @@ void AppShell::setScreenValues() {
     SC_WIDTH = DESIGN_WIDTH;
     SC_FACTOR = DESIGN_WIDTH / frame.width;
     SC_HEIGHT = (frame.height - SC_ADHEIGHT) * SC_FACTOR;
+    if (isWindowed && SC_HEIGHT < REFERENCE_HEIGHT) {
+        // The window is wider than the shortest screen; its height sets the scale, and bars fill its sides.
+        SC_FACTOR = REFERENCE_HEIGHT / std::max(frame.height - SC_ADHEIGHT, 1.0f);
+        SC_HEIGHT = REFERENCE_HEIGHT;
+    }
     SC_IF = 1 / SC_FACTOR;
     SC_RATIO = SC_HEIGHT / REFERENCE_HEIGHT;
     BUBBLE_SPEED = SC_RATIO * REFERENCE_SHOT_SPEED;

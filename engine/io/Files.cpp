@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 constexpr mode_t FILE_MODE = 0644;
 
 bool syncOnWrite = true;
+std::function<void(const std::string&, const std::string&)> onWriteFailure;
 
 /// An open file that closes itself.
 class Descriptor {
@@ -117,6 +118,8 @@ bool setWritableFolder(std::string folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     dataFolder() = std::move(folder);
+    if (error)
+        errno = error.value();
     return !error;
 }
 
@@ -136,8 +139,11 @@ std::optional<std::string> read(const std::string& path) {
 bool write(const std::string& path, std::string_view contents) {
     const std::string draft = path + ".new";
     if (!writeAndSync(draft, contents) || ::rename(draft.c_str(), path.c_str()) != 0) {
-        logError("cannot write %s: %s", path, std::strerror(errno));
+        const std::string reason = std::strerror(errno);
+        logError("cannot write %s: %s", path, reason);
         remove(draft);
+        if (onWriteFailure)
+            onWriteFailure(path, reason);
         return false;
     }
     // The new name is on the disk only once the folder is.
@@ -158,6 +164,10 @@ bool setAside(const std::string& path) {
     logError(moved ? "%s is damaged and was kept as %s" : "%s is damaged and cannot be renamed to %s", path,
              name);
     return moved;
+}
+
+void setWriteFailureHandler(std::function<void(const std::string& path, const std::string& reason)> handler) {
+    onWriteFailure = std::move(handler);
 }
 
 void setSyncOnWrite(bool sync) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ std::optional<std::string> readAsset(std::string_view path);
 
 /// The writable folder, without a slash at its end.
 const std::string& writableFolder();
-/// Creates the folder if need be; false when that fails.
+/// Creates the folder if need be; false when that fails, with errno saying why.
 bool setWritableFolder(std::string folder);
 /// The full path of a file in the writable folder.
 std::string writablePath(std::string_view name);
@@ -33,6 +34,9 @@ std::optional<std::string> read(const std::string& path);
 bool remove(const std::string& path);
 /// Renames a damaged file to the first free name of "<path>.damaged", "<path>.damaged2" and so on.
 bool setAside(const std::string& path);
+
+/// Is called with the file's path and the reason each time that `write` fails, after the failure is logged.
+void setWriteFailureHandler(std::function<void(const std::string& path, const std::string& reason)> handler);
 
 /// Whether `write` waits for the disk. Only tools whose files are throw-away turn it off.
 void setSyncOnWrite(bool sync);

@@ -1,5 +1,6 @@
 #include "proj.desktop/window/Window.h"
 
+#include "engine/core/Format.h"
 #include "engine/scene/Director.h"
 
 #include <SDL.h>
@@ -115,4 +116,9 @@ std::optional<Size> parseSize(const std::string& text) {
         std::min(width, height) < SMALLEST_SIDE || std::max(width, height) > Image::MAX_SIDE)
         return std::nullopt;
     return Size{width, height};
+}
+
+std::string sizeRule() {
+    return format("a width and a height in pixels, each from %d to %d, such as 540x960", SMALLEST_SIDE,
+                  Image::MAX_SIDE);
 }

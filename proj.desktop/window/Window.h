@@ -31,3 +31,5 @@ private:
 
 /// Reads "1080x1920"; nothing for any other shape, or for sides that no screen has.
 std::optional<engine::Size> parseSize(const std::string& text);
+/// What `parseSize` takes, for a message to the user.
+std::string sizeRule();

@@ -162,4 +162,33 @@ TEST_F(Lifecycle, ScreenMetricsFollowTheFrameAndTheBanner) {
     bridge::answer(Answer::BannerHeight, "", 0);
 }
 
+TEST_F(Lifecycle, AWindowOfAnyShapeShowsAPortraitScreenNoShorterThanTheShortest) {
+    struct Case {
+        Size frame;
+        float banner, height;
+    };
+    const Case cases[] = {
+        {{1200, 600}, 0, 1024},
+        {{1024, 1024}, 0, 1024},
+        {{768, 1024}, 90, 1024},
+        {{600, 1800}, 0, 2304}, // As tall as a phone's would be.
+    };
+    app.setWindowed();
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.frame.width);
+        bridge::answer(Answer::BannerHeight, "", static_cast<int>(expected.banner));
+        Director::instance().setFrameSize(expected.frame);
+        app.setScreenValues();
+        EXPECT_NEAR(SC_HEIGHT, expected.height, 0.01);
+        EXPECT_EQ(SC_WIDTH, 768);
+        EXPECT_EQ(SC_TYPE, expected.height / 1024 < 1.1f ? 1 : 0);
+        const float shown = expected.frame.height - expected.banner;
+        const Vec2 middle{expected.frame.width / 2, shown / 2};
+        EXPECT_NEAR(Director::instance().toDesignPoint(middle).x, SC_WIDTH_HALF, 1);
+        EXPECT_NEAR(Director::instance().toDesignPoint(middle).y, SC_HEIGHT_HALF, 1);
+        EXPECT_NEAR(Director::instance().toDesignPoint({0, 0}).y, SC_HEIGHT, 1);
+    }
+    bridge::answer(Answer::BannerHeight, "", 0);
+}
+
 } // namespace

@@ -45,6 +45,26 @@ TEST_F(BoardTest, ShotsAndGoalComeFromTheStateAndTheBoard) {
     EXPECT_EQ(board->gameState, BoardState::Loading);
 }
 
+TEST(BoardLine, TheCeilingLineRunsBetweenTheWallsOnEveryScreen) {
+    for (const engine::Size screen :
+         {BoardRig::TALL_SCREEN, BoardRig::SHORT_SCREEN, engine::Size{600, 800}}) {
+        SCOPED_TRACE(screen.height);
+        BoardRig rig(screen);
+        ASSERT_TRUE(rig.startLevel(encodeLevel(levelformat::parseLevelText("r"))));
+        const Grid grid = rig.board->getFlightField().grid;
+        std::vector<float> edges;
+        for (const auto& child : rig.board->getChildren()) {
+            if (dynamic_cast<const engine::Sprite*>(child.get()) && child->getPosition().y > grid.ceiling) {
+                edges.push_back(child->getBoundingBox().minX());
+                edges.push_back(child->getBoundingBox().maxX());
+            }
+        }
+        ASSERT_GE(edges.size(), 2 * 15u);
+        EXPECT_GE(*std::ranges::min_element(edges), grid.leftWall() - grid.size / 2);
+        EXPECT_LE(*std::ranges::max_element(edges), grid.rightWall() + grid.size / 2);
+    }
+}
+
 TEST_F(BoardTest, EveryKindHasItsArtInEveryColourThatALevelMayGiveIt) {
     levelformat::Level level;
     for (int type = toInt(BubbleType::Plain); type <= toInt(BubbleType::RandomColor); ++type) {

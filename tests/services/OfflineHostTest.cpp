@@ -1,10 +1,14 @@
 #include "services/OfflineHost.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
 #include "levelformat/LevelBytes.h"
 #include "tests/support/BareApp.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -201,6 +205,23 @@ TEST(OfflineNotices, AppearOnlyForWhatThePlayerAskedFor) {
     EXPECT_THAT(messageText(), HasSubstr("not available offline"));
 }
 
+TEST(OfflineNotices, TellOnceWhereProgressCannotBeSaved) {
+    OfflineRun run;
+    setLogLevel(LogLevel::Silent);
+    // Root may write into any folder, but not over a folder.
+    std::filesystem::create_directory(files::writablePath("qelsavedata.plist.new"));
+    run.state.saveState();
+    run.state.saveState();
+    run.settle();
+    EXPECT_THAT(messageText(), HasSubstr("progress cannot be saved"));
+    EXPECT_THAT(messageText(), HasSubstr(files::writableFolder()));
+    tapMessageButton(0);
+    run.state.saveState();
+    run.settle();
+    EXPECT_EQ(messageText(), "");
+    setLogLevel(LogLevel::Error);
+}
+
 TEST(OfflineFriends, AppearWithTheirPicturesOnlyAfterConnecting) {
     OfflineRun run;
     run.app.requestFriendList();
@@ -273,6 +294,36 @@ TEST(OfflineCloud, NeverRestoresACopyThatIsBehindTheDevice) {
         run.state.saveState();
     }
     EXPECT_EQ(OfflineRun().state.magicCount, 1234);
+}
+
+TEST(OfflineCloud, BringsBackADamagedSaveAndNeverLosesTheCopy) {
+    const std::string device = files::writablePath("qelsavedata.plist");
+    const std::string cloud = files::writablePath("cloud_copy.plist");
+    const auto damages = {+[](std::string save) { return save.substr(0, save.size() / 2); },
+                          +[](std::string) { return std::string("\x01garbage"); }};
+    setLogLevel(LogLevel::Silent);
+    for (const auto damage : damages) {
+        {
+            OfflineRun run;
+            run.state.magicCount = 1234;
+            run.state.saveState();
+        }
+        ASSERT_TRUE(files::write(device, damage(*files::read(device))));
+        OfflineRun run;
+        EXPECT_EQ(run.state.magicCount, 1234);
+        EXPECT_THAT(messageText(), HasSubstr("brought back from its cloud copy"));
+        tapMessageButton(0);
+        run.runFor(3);
+        run.state.saveState();
+        EXPECT_EQ(Dictionary::parse(files::read(cloud).value_or(""))->text("magicCount"), "1234");
+    }
+
+    ASSERT_TRUE(files::write(device, "garbage"));
+    ASSERT_TRUE(files::remove(cloud));
+    OfflineRun run;
+    EXPECT_EQ(run.state.magicCount, INIT_COIN_COUNT);
+    EXPECT_THAT(messageText(), HasSubstr("starts afresh"));
+    setLogLevel(LogLevel::Error);
 }
 
 } // namespace

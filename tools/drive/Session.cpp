@@ -8,8 +8,10 @@
 #include "screens/Launch.h"
 #include "tools/drive/Arguments.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 using namespace engine;
 
@@ -30,12 +32,14 @@ void record(Session::FrameCosts::Milliseconds& into, std::chrono::steady_clock::
 Session::Session(Options sessionOptions)
     : options(std::move(sessionOptions)), surface(prepareEngine(options)), offlineHost(hostOptions()) {
     installScreens();
+    shell.setWindowed();
     shell.applicationDidFinishLaunching();
 }
 
 std::optional<Window> Session::prepareEngine(const Options& options) {
     if (!files::setWritableFolder(options.dataFolder))
-        throw std::runtime_error("cannot use " + options.dataFolder + " as the data folder");
+        throw std::runtime_error("cannot use " + options.dataFolder +
+                                 " as the data folder: " + std::strerror(errno));
     files::setSyncOnWrite(false);
     clock::setVirtual(options.clock);
     seedRandom(options.seed);

@@ -49,7 +49,7 @@ void declareOptions(CLI::App& parser, CommandLine& line) {
         [&](const std::string& text) {
             const auto size = parseSize(text);
             if (!size)
-                throw CLI::ValidationError("--size needs WIDTHxHEIGHT");
+                throw CLI::ValidationError("--size needs " + sizeRule());
             options.size = *size;
         },
         "The screen in pixels (default 1080x1920)");

@@ -146,6 +146,13 @@ void CBubbleLayer::addCeilingDots() {
     constexpr int FIRST_X = 50;
     constexpr int SPACING = 30;
     constexpr float HEIGHT = 30;
-    for (int x = FIRST_X; x < SC_WIDTH; x += SPACING)
-        addChild(make<Sprite>("Image/game/dot.png"), CEILING_Z)->setPosition({x, grid.ceiling + HEIGHT});
+    // The board of a short screen is narrower than the screen; its line stops at the walls.
+    const float left = grid.leftWall() - grid.size / 2;
+    const float right = grid.rightWall() + grid.size / 2;
+    for (int x = FIRST_X; x < SC_WIDTH; x += SPACING) {
+        const Ref<Sprite> dot = make<Sprite>("Image/game/dot.png");
+        const float halfWidth = dot->getContentSize().width / 2;
+        if (x - halfWidth >= left && x + halfWidth <= right)
+            addChild(dot, CEILING_Z)->setPosition({x, grid.ceiling + HEIGHT});
+    }
 }

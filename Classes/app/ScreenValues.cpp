@@ -13,6 +13,9 @@ namespace {
 constexpr float DESIGN_WIDTH = 768;
 /// The height of the shortest screen for which layouts are drawn; SC_RATIO compares the screen with it.
 constexpr float REFERENCE_HEIGHT = 1024;
+/// The tallest screen that the layouts are made for, 1080 x 2400, in widths; the play HUD grows with the
+/// height and would cover the board's top row on a taller one.
+constexpr float TALLEST_ASPECT = 2400.0f / 1080;
 constexpr float REFERENCE_SHOT_SPEED = 1200;
 constexpr float LEAST_TALL_RATIO = 1.1f;
 /// Dialogs are enlarged on screens whose height is more than this many widths.
@@ -42,6 +45,10 @@ void AppShell::setScreenValues() {
         // The window is wider than the shortest screen; its height sets the scale, and bars fill its sides.
         SC_FACTOR = REFERENCE_HEIGHT / std::max(frame.height - SC_ADHEIGHT, 1.0f);
         SC_HEIGHT = REFERENCE_HEIGHT;
+    } else if (isWindowed && SC_HEIGHT > DESIGN_WIDTH * TALLEST_ASPECT) {
+        // The window is taller than the tallest screen; its width sets the scale, and bars fill above and
+        // below.
+        SC_HEIGHT = DESIGN_WIDTH * TALLEST_ASPECT;
     }
     SC_IF = 1 / SC_FACTOR;
     SC_RATIO = SC_HEIGHT / REFERENCE_HEIGHT;

@@ -162,16 +162,14 @@ TEST_F(Lifecycle, ScreenMetricsFollowTheFrameAndTheBanner) {
     bridge::answer(Answer::BannerHeight, "", 0);
 }
 
-TEST_F(Lifecycle, AWindowOfAnyShapeShowsAPortraitScreenNoShorterThanTheShortest) {
+TEST_F(Lifecycle, AWindowOfAnyShapeShowsAPortraitScreenBetweenTheShortestAndTheTallest) {
     struct Case {
         Size frame;
         float banner, height;
     };
     const Case cases[] = {
-        {{1200, 600}, 0, 1024},
-        {{1024, 1024}, 0, 1024},
-        {{768, 1024}, 90, 1024},
-        {{600, 1800}, 0, 2304}, // As tall as a phone's would be.
+        {{1200, 600}, 0, 1024},      {{1024, 1024}, 0, 1024},    {{768, 1024}, 90, 1024},
+        {{1080, 2400}, 0, 1706.67f}, {{600, 1800}, 0, 1706.67f},
     };
     app.setWindowed();
     for (const Case& expected : cases) {
@@ -186,7 +184,9 @@ TEST_F(Lifecycle, AWindowOfAnyShapeShowsAPortraitScreenNoShorterThanTheShortest)
         const Vec2 middle{expected.frame.width / 2, shown / 2};
         EXPECT_NEAR(Director::instance().toDesignPoint(middle).x, SC_WIDTH_HALF, 1);
         EXPECT_NEAR(Director::instance().toDesignPoint(middle).y, SC_HEIGHT_HALF, 1);
-        EXPECT_NEAR(Director::instance().toDesignPoint({0, 0}).y, SC_HEIGHT, 1);
+        // Bars above and below take what a window has beyond the tallest screen.
+        const float bar = (shown - SC_HEIGHT / SC_FACTOR) / 2;
+        EXPECT_NEAR(Director::instance().toDesignPoint({0, bar}).y, SC_HEIGHT, 1);
     }
     bridge::answer(Answer::BannerHeight, "", 0);
 }

@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <string>
 
 namespace {
 
@@ -22,6 +24,12 @@ std::optional<float> readPrice(std::string_view text) {
     if (result.ec != std::errc{} || !std::isfinite(amount))
         return std::nullopt;
     return amount;
+}
+
+/// The row of `productId` in a table of product ids, or -1.
+int rowOfProduct(std::span<const std::string> products, const std::string& productId) {
+    const auto found = std::ranges::find(products, productId);
+    return productId.empty() || found == products.end() ? -1 : static_cast<int>(found - products.begin());
 }
 
 struct PackTerms {
@@ -71,10 +79,7 @@ void creditSaleReward(int item, int count) {
 } // namespace
 
 int coinPackOfProduct(const std::string& productId) {
-    const auto found = std::ranges::find(BUY_MAGIC_IAPS, productId);
-    return productId.empty() || found == BUY_MAGIC_IAPS.end()
-               ? -1
-               : static_cast<int>(found - BUY_MAGIC_IAPS.begin());
+    return rowOfProduct(BUY_MAGIC_IAPS, productId);
 }
 
 int coinPackCredits(int pack) {
@@ -108,10 +113,7 @@ void creditSale() {
 }
 
 int characterOfProduct(const std::string& productId) {
-    const auto found = std::ranges::find(BUY_CHARA_IAPS, productId);
-    return productId.empty() || found == BUY_CHARA_IAPS.end()
-               ? -1
-               : static_cast<int>(found - BUY_CHARA_IAPS.begin());
+    return rowOfProduct(BUY_CHARA_IAPS, productId);
 }
 
 void creditCharacter(int chara) {

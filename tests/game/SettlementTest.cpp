@@ -108,6 +108,29 @@ TEST_F(Settlement, AHutWinNeverReplacesAChest) {
     EXPECT_EQ(state.mushroomChests.front().type, HUT_SILVER);
 }
 
+TEST_F(Settlement, AHutWinCountsForTheQuestsOfItsOwnHut) {
+    const tagQuest anyHut{QUEST_HUT_WINS, 1, 3};
+    const tagQuest silverHut{QUEST_HUT_WINS, 2, 2};
+    const tagQuest goldHut{QUEST_HUT_WINS, 3, 2};
+    const struct {
+        HutTier hut;
+        int silverPercent;
+        int goldPercent;
+    } cases[] = {{HUT_BRONZE, 0, 0}, {HUT_SILVER, 50, 0}, {HUT_GOLD, 0, 50}};
+    for (const auto& [hut, silverPercent, goldPercent] : cases) {
+        SCOPED_TRACE(hut);
+        g_QuestMushroomWins = 0;
+        g_QuestsProcState[QUEST_HUT_WINS_PAIR] = {};
+        state.curMushroomHut = hut;
+        play(MapMode::MushroomHut, 0, true);
+        EXPECT_EQ(questPercent(anyHut), 33);
+        EXPECT_EQ(questPercent(silverHut), silverPercent);
+        EXPECT_EQ(questPercent(goldHut), goldPercent);
+    }
+    play(MapMode::MushroomHut, 0, false);
+    EXPECT_EQ(questPercent(goldHut), 50);
+}
+
 TEST_F(Settlement, WinningTheNewestChristmasLevelRestartsTheDailyUnlock) {
     state.nXmasMaxLevel = 3;
     state.xmasUnlockSecLeft = 5;

@@ -160,6 +160,18 @@ TEST_F(Bridge, RatingPaysTheFirstCoinRowIfThereIsOne) {
     EXPECT_THAT(takeEvents(), ElementsAre(Raised{SceneEvent::RatingRewarded}));
 }
 
+TEST_F(Bridge, RatingCoinsAreEarnedNotBought) {
+    state.loadFromMetaData("mgc12=$0.00\nmgc15=$0.99");
+    const tagQuest anyCoinPurchase{QUEST_BOSS_AND_COINS, 3, 1};
+    g_QuestsList = {anyCoinPurchase};
+    const int earned = state.totalCoinsEarned;
+    bridge::answer(Answer::AppRated);
+    state.checkQuestsAchieved();
+    EXPECT_EQ(state.totalCoinsEarned, earned + 12);
+    EXPECT_EQ(questPercent(anyCoinPurchase), 0);
+    EXPECT_EQ(state.collectableQuests(), 0);
+}
+
 TEST_F(Bridge, TheProfileIsConfirmedAndThePlayersOwnRecordFollowsIt) {
     bridge::answer(Answer::MyProfile, "me");
     bridge::answer(Answer::MyProfile, "me");

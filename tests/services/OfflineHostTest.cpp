@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
 #include "levelformat/LevelBytes.h"
+#include "services/LevelCatalogue.h"
 #include "tests/support/BareApp.h"
 
 #include <filesystem>
@@ -164,6 +165,21 @@ TEST(OfflineLevels, AHutRepeatsItsLevelUntilItIsWonAndRemembersAcrossRuns) {
     }
     OfflineRun run;
     EXPECT_EQ(nextLevel(run, true), 3002);
+}
+
+TEST(OfflineLevels, TheHardMarksFallOnTheHardLevelsThemselves) {
+    OfflineRun run;
+    run.app.getLevelInitInfo();
+    run.settle();
+    std::vector<int> marked;
+    for (const tagLevelInitInfo& info : run.state.levelInitInfos) {
+        if (info.isHard)
+            marked.push_back(info.level);
+    }
+    ASSERT_THAT(marked, testing::Not(IsEmpty()));
+    EXPECT_EQ(marked.size(), catalogue::hardLevelIds().size());
+    for (const int levelId : marked)
+        EXPECT_TRUE(catalogue::find(levelId).value().isHard) << levelId;
 }
 
 TEST(OfflineLevels, AChangedLevelIsNotServedFromTheGamesCache) {

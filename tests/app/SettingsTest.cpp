@@ -144,6 +144,19 @@ TEST_F(Settings, AThemeThatWeDoNotShipSwitchesTheSaleOff) {
     }
 }
 
+TEST_F(Settings, ASaleDocumentThatCannotBeReadEndsTheRunningSale) {
+    state.nMaxLevel = 2;
+    for (const char* json : {"[]", "[{", "7"}) {
+        SCOPED_TRACE(json);
+        offerSale("1");
+        state.isSaleRunning = true;
+        state.secSaleActive = 600;
+        load(Answer::Sales, json);
+        EXPECT_FALSE(state.curSaleOffer.enabled || state.isSaleRunning);
+        EXPECT_EQ(state.secSaleActive, 0);
+    }
+}
+
 TEST_F(Settings, AnOfferThatCannotBeShownStillTakesItsTurn) {
     state.nMaxLevel = 2;
     state.isSaleRunning = false;

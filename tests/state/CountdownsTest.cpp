@@ -139,6 +139,19 @@ TEST_F(Countdowns, TheDailyResetSavesOnce) {
     EXPECT_EQ(state().spinCount, 10);
 }
 
+TEST_F(Countdowns, TheDailyUnlockOpensTheHalloweenLevelThatAWinnerWaitsFor) {
+    state().nHalloweenValidMaxLevel = state().nHalloweenMaxLevel = 3;
+    state().halloweenLevelWonCount[3] = 1;
+    tick(ONEDAY);
+    EXPECT_EQ(state().nHalloweenValidMaxLevel, 4);
+    EXPECT_EQ(state().nHalloweenMaxLevel, 4);
+
+    // Level 4 is open but not won, so the next unlock only offers level 5.
+    tick(ONEDAY);
+    EXPECT_EQ(state().nHalloweenValidMaxLevel, 5);
+    EXPECT_EQ(state().nHalloweenMaxLevel, 4);
+}
+
 TEST_F(Countdowns, TimedThingsEndOnTheirLastSecond) {
     LCommon& game = state();
     game.secSaleActive = game.secTier3Active = game.specialBonusSec = game.battleModeSecLeft = 3;

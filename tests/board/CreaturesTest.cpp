@@ -97,6 +97,14 @@ TEST_F(BoardTest, ABeeTurnPopsWhatItSwingsOffScreen) {
     wait(1.6f);
     EXPECT_EQ(picture(), ". | . | . | . | B | g");
     EXPECT_FALSE(board->isBeeRotating());
+
+    // A friend swung off is saved there and then, and that can win the level.
+    play("goal animals | . | . | . | . | B | r | Fg");
+    fire("y", angleInto(centreOf({5, 1})));
+    wait(1.6f);
+    EXPECT_EQ(board->friendsSaved, 1);
+    EXPECT_EQ(picture(), "") << "the rest rains down";
+    expectEnd(GameEvent::Won);
 }
 
 TEST_F(BoardTest, WhatHoldsBubblesUpDependsOnTheGoal) {

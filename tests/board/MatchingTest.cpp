@@ -47,6 +47,12 @@ const ShotCase SHOT_CASES[] = {
      (100 + 3 * 40 + 3 * 70) * 2.2f},
     {"NukeTakesEightOfAnyKind", "g S S S Zr S S S S g g", "Kp", {1, 4}, "g . . . . . . . . g g", 140 * 2.6f},
     {"NukeAloneTakesItself", "g", "Kp", {0, 5}, "g", 100 * 5},
+    {"NukeSparesMows",
+     "S S S S m m S S S S S | . . . m Mr m | . . . . m m",
+     "Kp",
+     {1, 7},
+     "S . . . m m | . . . m Ma m | . . . . m m",
+     100 * 2.6f},
     {"RepellentCuresZombies", "Zg Zr . . . . . . . . Zb", "Pp", {0, 5}, "g r . . . . . . . . b", 100 * 5},
 };
 
@@ -109,13 +115,16 @@ TEST_F(BoardTest, FireballBurnsItsPathForNoShotAndHitsASleeperOnce) {
 }
 
 TEST_F(BoardTest, PinPopsTheTouchedBubbleAndWaitsUntilOneIsTouched) {
-    play("b . . S | . . . g");
+    play("b B . S | . . . g");
     board->pinMode = true;
-    engine::Director::instance().touchDown(centreOf({4, 4}));
-    EXPECT_TRUE(board->pinMode);
+    // Neither an empty place nor a creature takes the pin.
+    for (const GridPlace place : {GridPlace{4, 4}, GridPlace{0, 1}}) {
+        engine::Director::instance().touchDown(centreOf(place));
+        EXPECT_TRUE(board->pinMode);
+    }
     engine::Director::instance().touchDown(centreOf({0, 3}));
     EXPECT_FALSE(board->pinMode);
-    EXPECT_EQ(picture(), "b");
+    EXPECT_EQ(picture(), "b B");
 }
 
 } // namespace

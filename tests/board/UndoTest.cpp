@@ -43,13 +43,20 @@ TEST_F(BoardTest, UndoLeavesACollectedBonusWithThePlayerAndAWokenFriendAwake) {
     EXPECT_EQ(board->coinsCollected, 1);
 }
 
-TEST_F(BoardTest, UndoOfAFireballLeavesTheShotBeforeAlone) {
+TEST_F(BoardTest, UndoOfAFireballOrAPinLeavesTheShotBeforeAlone) {
     play("b . . . . g");
     shoot("r", {0, 8});
     fire("Tp", 90);
     board->undoMove();
     EXPECT_EQ(picture(), "b . . . . g . . r");
     EXPECT_EQ(board->remainShots, 19);
+
+    shoot("y", {1, 0});
+    board->pinMode = true;
+    engine::Director::instance().touchDown(centreOf({0, 5}));
+    board->undoMove();
+    EXPECT_EQ(picture(), "b . . . . g . . r | y");
+    EXPECT_EQ(board->remainShots, 18);
 }
 
 TEST_F(BoardTest, AMowThatUndoBringsBackCanBeDefeatedAgain) {

@@ -39,6 +39,19 @@ TEST_F(BoardTest, NewShotsTakeTheBoardsColoursAndEveryOtherTheLastFriends) {
     EXPECT_EQ(others[Blue] + others[Orange], 50);
 }
 
+TEST_F(BoardTest, NewColoursAreWeighedByTheShareOfTheBoardClearedAndByTheShotsLeft) {
+    // The reds border on the open space and the blues above them, but for the last, are buried. Untouched,
+    // with every shot left, the stored table weighs them 4 to 1, so reds come 40 times to the blues' 14;
+    // were the two shares taken for each other, it would weigh them 1 to 12 instead, and reds would come 10
+    // times to 121.
+    play("b b b b b b b b b b b | r r r r r r r r r r");
+    PerColor drawn;
+    for (int draw = 0; draw < 100; ++draw)
+        ++drawn[board->getNewBubbleColorByBoardState()];
+    EXPECT_THAT(drawn[Red], testing::AllOf(testing::Gt(60), testing::Lt(90)));
+    EXPECT_EQ(drawn[Red] + drawn[Blue], 100);
+}
+
 TEST_F(BoardTest, RandomBubblesChangeAfterALandingToAColourOfTheBoard) {
     play("Ra b");
     shoot("b", {0, 5});

@@ -91,6 +91,26 @@ TEST_F(BoardTest, AShotBelowABeeTurnsItsWheelByTheAngleItFlewAt) {
     }
 }
 
+TEST_F(BoardTest, AShotStraightUpThatStrikesBelowABeeOnItsLeftTurnsTheWheelClockwise) {
+    // The bee sits half a cell right of the launcher, so a touch straight above the launcher sends the shot
+    // into the red below the bee's left.
+    play("goal bee | . | . | . | . . . . . B | . . . . . r");
+    const Vec2 bee = centreOf({3, 5});
+    CBubble* red = board->getBubbleByPos(4, 5);
+    const Vec2 turned = GroupFrame{bee, 30}.toBoard(red->getPosition());
+
+    load(levelformat::parsePiece("g"));
+    const Vec2 aboveLauncher = launcher() + Vec2(0, 300);
+    Director::instance().touchDown(aboveLauncher);
+    ASSERT_EQ(toDegrees(board->getLunchAngle()), 90);
+    const Flight flight = traceShot(board->getFlightField(), board->getStartPos(), board->getLunchAngle());
+    ASSERT_TRUE(flight.point.x < bee.x && flight.point.y < bee.y) << "below the bee on its left";
+    Director::instance().touchUp(aboveLauncher);
+    waitUntilStill();
+    wait(1.6f);
+    EXPECT_NEAR(red->getPosition().distance(turned), 0, 0.01f);
+}
+
 TEST_F(BoardTest, ABeeTurnPopsWhatItSwingsOffScreen) {
     play("goal bee | . | . | . | . | B | g");
     fire("r", angleInto(centreOf({6, 0})));

@@ -88,6 +88,25 @@ TEST(FlightPath, AWallKeepsAFallingShotsAngleNegative) {
         EXPECT_NEAR(toDegrees((flight = getNextPoint(field, flight)).angle), expected, 0.01f);
 }
 
+TEST(FlightPath, AShotThatMeetsNothingIsGivenUpOnlyAfterTwelveCrossingsOrTwentyWallsInARow) {
+    struct Case {
+        float degrees;
+        int flatHits;
+        int wallRun;
+    };
+    // The flattest aims on either side make five wall bounces a crossing; a level flight only walls.
+    const Case cases[] = {{18, 12, 0}, {90, 12, 0}, {162, 12, 0}, {0, 0, 20}};
+    FlightField field = emptyField();
+    field.ceilingBounces = true;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.degrees);
+        const Flight flight = traceShot(field, {START.x, 600}, toRadians(each.degrees));
+        EXPECT_EQ(flight.end, SegmentEnd::Spent);
+        EXPECT_EQ(flight.flatHits, each.flatHits);
+        EXPECT_EQ(flight.wallRun, each.wallRun);
+    }
+}
+
 TEST(Grid, SnapsInsideTheWallsAndPastTakenCells) {
     const Grid grid = emptyField().grid;
     const Vec2 atWall{grid.rightWall(), grid.centreOf({1, 0}).y - 5};
@@ -123,6 +142,20 @@ TEST_F(BoardTest, AShotThatWouldBounceForEverIsSpentAndCanLoseTheLevel) {
     EXPECT_EQ(picture(), ". | . B r");
     EXPECT_EQ(count(GameEvent::ShotResolved), 1);
     expectEnd(GameEvent::Lost);
+}
+
+TEST_F(BoardTest, AShotThatLandsAfterManyBouncesOffTheCeilingAndTheFloorIsKept) {
+    play("goal bee | . | . | . | . | . . . . g B g");
+    constexpr float DEGREES = 39.5f;
+    const Flight flight = traceShot(board->getFlightField(), board->getStartPos(), toRadians(DEGREES));
+    ASSERT_EQ(flight.flatHits, 11);
+    ASSERT_EQ(flight.segments, 34);
+    const Vec2 landing = board->findLanding(flight.point).position;
+
+    fire("r", DEGREES);
+    EXPECT_EQ(board->landingPos, landing);
+    EXPECT_EQ(board->getBubbles().size(), 4u);
+    EXPECT_EQ(board->remainShots, 19);
 }
 
 TEST_F(BoardTest, ScrollsWithTheLowestBubbleAndAimsTrueWhenScrolled) {

@@ -179,7 +179,8 @@ Flight getNextPoint(const FlightField& field, Flight flight) {
     }
 
     ++flight.segments;
-    const bool isWorn = flight.segments >= Flight::MAX_SEGMENTS || flight.flatHits >= Flight::MAX_FLAT_HITS;
+    flight.wallRun = flight.end == SegmentEnd::Wall ? flight.wallRun + 1 : 0;
+    const bool isWorn = flight.flatHits >= Flight::MAX_FLAT_HITS || flight.wallRun >= Flight::MAX_WALL_RUN;
     if (isWorn && flight.goesOn())
         flight.end = SegmentEnd::Spent;
     return flight;

@@ -26,14 +26,21 @@ enum class SegmentEnd {
     MagnetTurn,
     Bubble,  ///< The shot lands against a bubble.
     Ceiling, ///< The shot lands at the ceiling.
-    Spent,   ///< The shot has bounced for so long that it is given up.
+    Spent,   ///< The shot would not land within a flight worth watching, and is given up.
     Away,    ///< A fireball has left the board.
 };
 
 /// One shot on its way: the segment that it was last sent along, and where it heads from there.
 struct Flight {
-    static constexpr int MAX_SEGMENTS = 32;
-    static constexpr int MAX_FLAT_HITS = 6;
+    /// A shot that has met the ceiling or the floor this often without landing is given up. Where the
+    /// ceiling sends shots back, a path that misses every bubble would go on for ever; nearly every shot
+    /// that lands does so within a few crossings of the board, and at the flattest aim twelve crossings of
+    /// a tall board take half a minute.
+    static constexpr int MAX_FLAT_HITS = 12;
+    /// A shot is also given up after bouncing this often from wall to wall with nothing else between, which
+    /// only a turn by a magnet can make it do: a shot steep enough to fire crosses the board between two
+    /// flat surfaces in a few bounces.
+    static constexpr int MAX_WALL_RUN = 20;
 
     Flight() = default;
     Flight(engine::Vec2 start, float launchAngle) : point(start), angle(launchAngle) {}
@@ -44,6 +51,8 @@ struct Flight {
     SegmentEnd end = SegmentEnd::Wall;
     int segments = 0;
     int flatHits = 0;
+    /// The walls met since the last other end of a segment.
+    int wallRun = 0;
     bool magnetUsed = false;
     /// The last flat surface met was the floor, as it counts at launch. A wall bounce keeps the angle on
     /// the side of 0 that this gives it.

@@ -137,8 +137,7 @@ void CBubbleGame::onShotLaunched() {
 }
 
 void CBubbleGame::onShotLanded(bool bounced) {
-    (bounced ? onlyDirectShots : onlyBankShots) = false;
-    goalWatch.shotLanded(*bubbleLayer, score);
+    goalWatch.shotLanded(*bubbleLayer, score, bounced);
 }
 
 void CBubbleGame::onShotResolved() {

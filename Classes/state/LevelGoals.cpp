@@ -40,7 +40,6 @@ void addShot(GoalPlay& play, const GoalShot& shot) {
         std::max(play.mostPoppedInOneShot[ANY_GOAL_COLOR], shot.poppedInAll);
     play.mostColorsInOneShot = std::max(play.mostColorsInOneShot, colors);
     play.mostRowsCleared = std::max(play.mostRowsCleared, shot.rowsCleared);
-    play.bestMultiplier = std::max(play.bestMultiplier, shot.multiplier);
     play.missedMow = play.missedMow || shot.missedMow;
 }
 

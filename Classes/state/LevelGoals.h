@@ -24,7 +24,6 @@ struct GoalShot {
     int rowsCleared = 0;
     /// It touched a mow and defeated none.
     bool missedMow = false;
-    float multiplier = 1;
 };
 
 /// What the goals are judged on. A bank shot bounced before it landed.
@@ -36,6 +35,7 @@ struct GoalPlay {
     std::array<bool, GOAL_COLOR_COUNT + 1> colorPopped{};
     int mostColorsInOneShot = 0;
     int mostRowsCleared = 0;
+    /// The highest that the multiplier went, which may be in the middle of a shot's pops.
     float bestMultiplier = 1;
     bool beeTurnedClockwise = false;
     bool beeTurnedCounterClockwise = false;

@@ -10,10 +10,14 @@ protected:
     void onShotLanded(bool bounced) override { watch.shotLanded(*board, score, bounced); }
     void onBubblePopped(const Piece& bubble) override { watch.bubblePopped(bubble); }
     void onBeeTurned(bool clockwise) override { watch.beeTurned(clockwise); }
+    void setMultiplier(float value) override {
+        BoardTest::setMultiplier(value);
+        watch.multiplierChanged(value);
+    }
     void procGameEvent(GameEvent event, int value, float amount) override {
         BoardTest::procGameEvent(event, value, amount);
         if (event == GameEvent::ShotResolved)
-            watch.shotResolved(*board, score, multiplier);
+            watch.shotResolved(*board, score);
     }
 
     bool isMet(GoalType type, int target, int param = 0) const {
@@ -73,6 +77,17 @@ TEST_F(LevelGoals, ARainbowMeetsThreeColoursAndSpoilsSparingThem) {
     EXPECT_TRUE(isMet(GoalType::PopThreeColors, 0));
     EXPECT_FALSE(isMet(GoalType::SpareColor, 4)) << "its yellow";
     EXPECT_TRUE(isMet(GoalType::SpareColor, 1)) << "the rainbow itself is no purple";
+}
+
+TEST_F(LevelGoals, TheMultiplierCountsAtItsHighestThoughTheNextShotMisses) {
+    play("b p p p p . . . . . b");
+    multiplier = 6.9f;
+    shoot("p", {0, 5});
+    ASSERT_NEAR(multiplier, 7.15f, 1e-4f) << "five purples";
+    EXPECT_TRUE(isMet(GoalType::MultiplierOver, 7)) << "the level may end with that shot";
+    shoot("g", {0, 7});
+    EXPECT_LT(multiplier, 7);
+    EXPECT_TRUE(isMet(GoalType::MultiplierOver, 7));
 }
 
 TEST_F(LevelGoals, RowsThatAShotLeavesEmptyAreCleared) {
@@ -156,12 +171,8 @@ const RuleCase RULE_CASES[] = {
     {"Only spin bee clockwise", [] { return GoalPlay{}; }, false},
     {"Only spin bee counter-clockwise", [] { return GoalPlay{.beeTurnedCounterClockwise = true}; }, true},
     {"Only spin bee counter-clockwise", [] { return GoalPlay{.beeTurnedClockwise = true}; }, false},
-    {"Multiplier over 7", [] { return withShots({{.multiplier = 7}}); }, false},
-    {"Multiplier over 7",
-     [] {
-         return withShots({{.multiplier = 7.05f}, {.multiplier = 3}});
-     },
-     true},
+    {"Multiplier over 7", [] { return GoalPlay{.bestMultiplier = 7}; }, false},
+    {"Multiplier over 7", [] { return GoalPlay{.bestMultiplier = 7.05f}; }, true},
     {"Have 20 or more shots remaining", [] { return GoalPlay{.shotsLeft = 20}; }, true},
     {"Have 20 or more shots remaining", [] { return GoalPlay{.shotsLeft = 19}; }, false},
     {"Don't pop any orange bubbles",

@@ -45,7 +45,10 @@ public:
     void onBubblePopped(const Piece& bubble) override { goalWatch.bubblePopped(bubble); }
     void onBeeTurned(bool clockwise) override { goalWatch.beeTurned(clockwise); }
     float getMultiplier() const override { return multiplier; }
-    void setMultiplier(float value) override { multiplier = value; }
+    void setMultiplier(float value) override {
+        multiplier = value;
+        goalWatch.multiplierChanged(value);
+    }
 
     // GameButtons.cpp
     bool onProcBeforeClose(int buttonTag, int actionTag) override;

@@ -2,6 +2,7 @@
 
 #include "game/board/CBubbleLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,7 +44,7 @@ void GoalWatch::shotLanded(const CBubbleLayer& board, float score, bool bounced)
     (bounced ? play.onlyDirectShots : play.onlyBankShots) = false;
 }
 
-void GoalWatch::shotResolved(const CBubbleLayer& board, float score, float multiplier) {
+void GoalWatch::shotResolved(const CBubbleLayer& board, float score) {
     if (!shot)
         return;
     // A shot that reaches the level's goal makes every bubble left rain down, for points: that is the level's
@@ -53,12 +54,15 @@ void GoalWatch::shotResolved(const CBubbleLayer& board, float score, float multi
     const float scoreAfterShot = rained ? scoreAtLanding : score;
     shot->score = static_cast<int>(std::lround(scoreAfterShot - scoreAtLaunch));
     shot->missedMow = board.mowHit && board.mowsDefeated == mowsDefeatedAtLaunch;
-    shot->multiplier = multiplier;
     const std::set<int> rowsNow = rained ? rowsAtLanding : rowsHoldingBubbles(board);
     for (const int row : rowsAtLaunch)
         shot->rowsCleared += rowsNow.contains(row) ? 0 : 1;
     addShot(play, *shot);
     shot.reset();
+}
+
+void GoalWatch::multiplierChanged(float value) {
+    play.bestMultiplier = std::max(play.bestMultiplier, value);
 }
 
 void GoalWatch::beeTurned(bool clockwise) {

@@ -16,7 +16,8 @@ public:
     void bubblePopped(const Piece& bubble);
     /// Its own pops are done, its drops are not.
     void shotLanded(const CBubbleLayer& board, float score, bool bounced);
-    void shotResolved(const CBubbleLayer& board, float score, float multiplier);
+    void shotResolved(const CBubbleLayer& board, float score);
+    void multiplierChanged(float value);
     void beeTurned(bool clockwise);
     void powerupUsed() { play.usedPowerup = true; }
     /// Takes back the last shot, though not the power-up that did so.

@@ -5,10 +5,6 @@
 namespace {
 
 constexpr int COLORS_IN_ONE_SHOT = 3;
-/// The target of SpinBeeOneWay.
-constexpr int CLOCKWISE = 1;
-/// The target of BankShots.
-constexpr int ONLY_BANK_SHOTS = 1;
 
 bool spunOneWay(const GoalPlay& play, bool clockwise) {
     const bool spunThatWay = clockwise ? play.beeTurnedClockwise : play.beeTurnedCounterClockwise;

@@ -11,6 +11,9 @@
 /// The goals' colours are the bubbles' own: 1 purple to 6 red, and 7 for any.
 constexpr int GOAL_COLOR_COUNT = 6;
 constexpr int ANY_GOAL_COLOR = 7;
+/// The targets of SpinBeeOneWay and BankShots that ask for the one way and for bank shots alone.
+constexpr int CLOCKWISE = 1;
+constexpr int ONLY_BANK_SHOTS = 1;
 
 /// What one shot did, from its launch until the next bubble may come.
 struct GoalShot {

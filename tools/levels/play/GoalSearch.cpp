@@ -1,14 +1,7 @@
 #include "tools/levels/play/GoalSearch.h"
 
+#include "state/LevelGoals.h"
 #include "state/Names.h"
-
-namespace {
-
-/// The target of a goal on bank shots that asks for nothing else.
-constexpr int ONLY_BANK_SHOTS = 1;
-constexpr int CLOCKWISE = 1;
-
-} // namespace
 
 Manner mannerFor(const tagGoalInfo& goal) {
     Manner manner;

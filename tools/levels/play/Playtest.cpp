@@ -39,7 +39,7 @@ void printSummary(const std::vector<Outcome>& wins, std::size_t levelCount) {
 /// Those that meet each goal of a level, or 0 for none.
 using GoalSeeds = std::array<int, LEVEL_GOAL_COUNT>;
 
-/// A goal that is only met by luck is missed by the 40th play.
+/// The plays given to each goal before it is taken to be out of reach.
 constexpr int GOAL_SEED_COUNT = 40;
 
 } // namespace

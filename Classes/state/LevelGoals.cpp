@@ -5,10 +5,6 @@
 namespace {
 
 constexpr int COLORS_IN_ONE_SHOT = 3;
-/// The target of SpinBeeOneWay.
-constexpr int CLOCKWISE = 1;
-/// The target of BankShots.
-constexpr int ONLY_BANK_SHOTS = 1;
 
 bool spunOneWay(const GoalPlay& play, bool clockwise) {
     const bool spunThatWay = clockwise ? play.beeTurnedClockwise : play.beeTurnedCounterClockwise;
@@ -40,7 +36,6 @@ void addShot(GoalPlay& play, const GoalShot& shot) {
         std::max(play.mostPoppedInOneShot[ANY_GOAL_COLOR], shot.poppedInAll);
     play.mostColorsInOneShot = std::max(play.mostColorsInOneShot, colors);
     play.mostRowsCleared = std::max(play.mostRowsCleared, shot.rowsCleared);
-    play.bestMultiplier = std::max(play.bestMultiplier, shot.multiplier);
     play.missedMow = play.missedMow || shot.missedMow;
 }
 

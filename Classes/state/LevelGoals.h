@@ -11,22 +11,25 @@
 /// The goals' colours are the bubbles' own: 1 purple to 6 red, and 7 for any.
 constexpr int GOAL_COLOR_COUNT = 6;
 constexpr int ANY_GOAL_COLOR = 7;
+/// The targets of SpinBeeOneWay and BankShots that ask for the one way and for bank shots alone.
+constexpr int CLOCKWISE = 1;
+constexpr int ONLY_BANK_SHOTS = 1;
 
 /// What one shot did, from its launch until the next bubble may come.
 struct GoalShot {
     int score = 0;
-    /// Plain bubbles popped, by colour; entry 0 is not used.
+    /// Bubbles popped by colour, of the kinds that match by colour: plain ones, animals, zombies and colour
+    /// changers. Entry 0 is not used.
     std::array<int, GOAL_COLOR_COUNT + 1> popped{};
-    /// Bubbles of any kind popped.
+    /// Bubbles of any kind popped, the shot's own included.
     int poppedInAll = 0;
     /// Rows that held bubbles when the shot left and hold none now.
     int rowsCleared = 0;
     /// It touched a mow and defeated none.
     bool missedMow = false;
-    float multiplier = 1;
 };
 
-/// What the goals are judged on. Bank shots are the game screen's: a shot that bounced before it landed.
+/// What the goals are judged on. A bank shot bounced before it landed.
 struct GoalPlay {
     int shots = 0;
     int bestShotScore = 0;
@@ -35,19 +38,20 @@ struct GoalPlay {
     std::array<bool, GOAL_COLOR_COUNT + 1> colorPopped{};
     int mostColorsInOneShot = 0;
     int mostRowsCleared = 0;
+    /// The highest that the multiplier went, which may be in the middle of a shot's pops.
     float bestMultiplier = 1;
     bool beeTurnedClockwise = false;
     bool beeTurnedCounterClockwise = false;
     bool missedMow = false;
     /// The player switched on a power-up or used a boost; those that come free with the level do not count.
     bool usedPowerup = false;
+    bool onlyBankShots = true;
+    bool onlyDirectShots = true;
 
     // Known at the end.
     bool won = false;
     int score = 0;
     int shotsLeft = 0;
-    bool onlyBankShots = true;
-    bool onlyDirectShots = true;
 };
 
 void addShot(GoalPlay& play, const GoalShot& shot);

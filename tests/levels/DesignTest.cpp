@@ -40,6 +40,8 @@ TEST(Effort, CountsAShortCutOnlyWhereItCanBeReached) {
 TEST(Review, NamesWhatIsWrongWithABoard) {
     const std::pair<const char*, const char*> cases[] = {
         {"goal animals\nr r", "do not suit its goal"},
+        {"goal animals\nr Fr\n.\n. . B g", "do not suit its goal"},
+        {"r r\n.\n.\n. . B g", "none"},
         {"r r\n. . . g", "hangs from nothing"},
         {"r S", "cannot pop"},
         {"goal bee\n.\n. B S", "cannot pop"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr std::string_view RELATIONS[] = {"==", "!=", "<", "<=", ">", ">=", "has", "lacks"};
 constexpr std::size_t LONGEST_QUOTE = 600;
+/// 2 to the 53rd.
+constexpr double EXACT_LIMIT = 9007199254740992.0;
 
 template <class Number>
 std::optional<Number> toNumber(std::string_view text) {
@@ -84,7 +87,10 @@ bool Condition::holdsFor(const Value& answer) const {
     const auto actual = toNumber<double>(found->toText());
     const auto expected = toNumber<double>(wanted);
     const bool areNumbers = actual && expected;
-    const bool equal = areNumbers ? *actual == *expected : found->toText() == wanted;
+    // Past the whole numbers that a double holds exactly, such as a long row of flags, only the text tells.
+    const bool areExact =
+        areNumbers && std::abs(*actual) <= EXACT_LIMIT && std::abs(*expected) <= EXACT_LIMIT;
+    const bool equal = found->toText() == wanted || (areExact && *actual == *expected);
     if (relation == "==" || relation == "!=")
         return equal == (relation == "==");
     if (!areNumbers)

@@ -57,6 +57,9 @@ public:
     virtual void onShotLaunched() {}
     /// A shot has landed, after a bounce or a magnet's turn, or else straight. Its own pops are done.
     virtual void onShotLanded(bool /*bounced*/) {}
+    /// A bubble has popped, whatever popped it: a group, a candy, a blast, a rainbow, a burn or a beam. A
+    /// sleeping animal that only counts down has popped too.
+    virtual void onBubblePopped(const Piece& /*bubble*/) {}
     /// A shot has set a bee's group turning.
     virtual void onBeeTurned(bool /*clockwise*/) {}
     virtual void setRemainBubbles(int /*count*/) {}

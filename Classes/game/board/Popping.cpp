@@ -74,6 +74,7 @@ void CBubbleLayer::processExplodeBubble(const PopList& pops) {
     bool brokeStone = false;
     for (const Pop& pop : std::views::reverse(pops)) {
         CBubble& bubble = *pop.bubble;
+        game->onBubblePopped(bubble.toPiece());
         if (bubble.friendNumber > 0) {
             if (isCounted(pop.cause))
                 poppedCounts.add(bubble.toPiece());

@@ -42,9 +42,13 @@ public:
     void onProcEvent(SceneEvent event, int value, const std::string& text) override;
     void onShotLaunched() override;
     void onShotLanded(bool bounced) override;
+    void onBubblePopped(const Piece& bubble) override { goalWatch.bubblePopped(bubble); }
     void onBeeTurned(bool clockwise) override { goalWatch.beeTurned(clockwise); }
     float getMultiplier() const override { return multiplier; }
-    void setMultiplier(float value) override { multiplier = value; }
+    void setMultiplier(float value) override {
+        multiplier = value;
+        goalWatch.multiplierChanged(value);
+    }
 
     // GameButtons.cpp
     bool onProcBeforeClose(int buttonTag, int actionTag) override;
@@ -344,8 +348,7 @@ private:
     /// Shots in a row that scored three times or more.
     int CONSECUTIVE_DROP = 0;
     bool isFirstShot = true;
-    bool onlyBankShots = true;
-    bool onlyDirectShots = true;
+    /// Also knows whether every shot bounced, or none did.
     GoalWatch goalWatch;
     int extraShotsBought = 0;
     int timeLimit = 0;

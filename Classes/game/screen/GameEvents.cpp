@@ -137,12 +137,11 @@ void CBubbleGame::onShotLaunched() {
 }
 
 void CBubbleGame::onShotLanded(bool bounced) {
-    (bounced ? onlyDirectShots : onlyBankShots) = false;
-    goalWatch.shotLanded(*bubbleLayer, score);
+    goalWatch.shotLanded(*bubbleLayer, score, bounced);
 }
 
 void CBubbleGame::onShotResolved() {
-    goalWatch.shotResolved(*bubbleLayer, score, multiplier);
+    goalWatch.shotResolved(*bubbleLayer, score);
     CONSECUTIVE_DROP = DROPPED_BUBBLES >= GOOD_SHOT ? CONSECUTIVE_DROP + 1 : 0;
     const bool isBigDrop = DROPPED_BUBBLES >= BIG_DROP;
     const bool deservesCheer = CONSECUTIVE_DROP > 0 && CONSECUTIVE_DROP % GOOD_SHOTS_PER_CHEER == 0;

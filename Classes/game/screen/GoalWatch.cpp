@@ -2,6 +2,7 @@
 
 #include "game/board/CBubbleLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,15 +16,11 @@ std::set<int> rowsHoldingBubbles(const CBubbleLayer& board) {
     return rows;
 }
 
-int poppedSince(const BubbleCounts& before, const BubbleCounts& now, BubbleColor color) {
-    return now.count(BubbleType::Plain, color) - before.count(BubbleType::Plain, color);
-}
-
 } // namespace
 
 void GoalWatch::shotLaunched(const CBubbleLayer& board, float score) {
     atLaunch = play;
-    poppedAtLaunch = board.poppedCounts;
+    shot.emplace();
     rowsAtLaunch = rowsHoldingBubbles(board);
     mowsDefeatedAtLaunch = board.mowsDefeated;
     scoreAtLaunch = score;
@@ -32,28 +29,40 @@ void GoalWatch::shotLaunched(const CBubbleLayer& board, float score) {
     scoreAtLanding = score;
 }
 
-void GoalWatch::shotLanded(const CBubbleLayer& board, float score) {
-    rowsAtLanding = rowsHoldingBubbles(board);
-    scoreAtLanding = score;
+void GoalWatch::bubblePopped(const Piece& bubble) {
+    if (!shot)
+        return;
+    ++shot->poppedInAll;
+    // A special shot, a candy or a stone has no colour of its own to count.
+    if (matchesByColor(bubble.type) && isPlayColor(bubble.color))
+        ++shot->popped.at(toInt(bubble.color));
 }
 
-void GoalWatch::shotResolved(const CBubbleLayer& board, float score, float multiplier) {
+void GoalWatch::shotLanded(const CBubbleLayer& board, float score, bool bounced) {
+    rowsAtLanding = rowsHoldingBubbles(board);
+    scoreAtLanding = score;
+    (bounced ? play.onlyDirectShots : play.onlyBankShots) = false;
+}
+
+void GoalWatch::shotResolved(const CBubbleLayer& board, float score) {
+    if (!shot)
+        return;
     // A shot that reaches the level's goal makes every bubble left rain down, for points: that is the level's
     // reward, not the shot's, so such a shot counts what its pops did. A shot that clears the board has no
     // rain.
     const bool rained = board.getBubbles().empty() && board.levelType != LEVEL_TYPE::ClearBoard;
     const float scoreAfterShot = rained ? scoreAtLanding : score;
-    GoalShot shot{.score = static_cast<int>(std::lround(scoreAfterShot - scoreAtLaunch)),
-                  .poppedInAll = board.poppedCounts.total() - poppedAtLaunch.total(),
-                  .missedMow = board.mowHit && board.mowsDefeated == mowsDefeatedAtLaunch,
-                  .multiplier = multiplier};
-    for (int color = 1; color <= GOAL_COLOR_COUNT; ++color)
-        shot.popped[color] =
-            poppedSince(poppedAtLaunch, board.poppedCounts, BubbleColor{static_cast<std::uint8_t>(color)});
+    shot->score = static_cast<int>(std::lround(scoreAfterShot - scoreAtLaunch));
+    shot->missedMow = board.mowHit && board.mowsDefeated == mowsDefeatedAtLaunch;
     const std::set<int> rowsNow = rained ? rowsAtLanding : rowsHoldingBubbles(board);
     for (const int row : rowsAtLaunch)
-        shot.rowsCleared += rowsNow.contains(row) ? 0 : 1;
-    addShot(play, shot);
+        shot->rowsCleared += rowsNow.contains(row) ? 0 : 1;
+    addShot(play, *shot);
+    shot.reset();
+}
+
+void GoalWatch::multiplierChanged(float value) {
+    play.bestMultiplier = std::max(play.bestMultiplier, value);
 }
 
 void GoalWatch::beeTurned(bool clockwise) {

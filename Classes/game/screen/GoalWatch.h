@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/board/BubbleCounts.h"
+#include "game/board/BubbleKinds.h"
 #include "state/LevelGoals.h"
 
+#include <optional>
 #include <set>
 
 class CBubbleLayer;
@@ -11,9 +12,12 @@ class CBubbleLayer;
 class GoalWatch {
 public:
     void shotLaunched(const CBubbleLayer& board, float score);
+    /// Counts towards the shot in flight, if there is one, whatever popped the bubble.
+    void bubblePopped(const Piece& bubble);
     /// Its own pops are done, its drops are not.
-    void shotLanded(const CBubbleLayer& board, float score);
-    void shotResolved(const CBubbleLayer& board, float score, float multiplier);
+    void shotLanded(const CBubbleLayer& board, float score, bool bounced);
+    void shotResolved(const CBubbleLayer& board, float score);
+    void multiplierChanged(float value);
     void beeTurned(bool clockwise);
     void powerupUsed() { play.usedPowerup = true; }
     /// Takes back the last shot, though not the power-up that did so.
@@ -24,7 +28,8 @@ public:
 private:
     GoalPlay play;
     GoalPlay atLaunch;
-    BubbleCounts poppedAtLaunch;
+    /// Its pops so far, while a shot is on its way to being resolved.
+    std::optional<GoalShot> shot;
     std::set<int> rowsAtLaunch;
     std::set<int> rowsAtLanding;
     int mowsDefeatedAtLaunch = 0;

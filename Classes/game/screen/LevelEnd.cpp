@@ -55,7 +55,7 @@ LevelReport CBubbleGame::makeReport() const {
             .popped = bubbleLayer->poppedCounts.total(),
             .dropped = bubbleLayer->droppedCounts.total(),
             .extraShotsBought = extraShotsBought,
-            .onlyBankShots = onlyBankShots,
+            .onlyBankShots = goalWatch.getPlay().onlyBankShots,
             .tally = *bubbleLayer};
 }
 
@@ -66,8 +66,6 @@ void CBubbleGame::judgeLevelGoals() const {
     play.won = isGameWon;
     play.score = getScore();
     play.shotsLeft = bubbleLayer->remainShots;
-    play.onlyBankShots = onlyBankShots;
-    play.onlyDirectShots = onlyDirectShots;
     achieveLevelGoals(g_GoalList, levelIndex, play);
 }
 

@@ -61,27 +61,27 @@ void waitForGoodMoment(Session& session, const CBubbleLayer& board) {
     waitWhileAny(session, board, [](const CBubble& bubble) { return bubble.laserOn; });
 }
 
-Plan planFor(const CBubbleGame& game, int idleShots) {
+Plan planFor(const CBubbleGame& game, int idleShots, const Manner& manner) {
     const CBubble& loaded = *game.getCurrentBubble();
     const std::vector<CBubble*> waiting = game.getWaitingBubbles();
     const bool canSwap = !waiting.empty() && loaded.type == BubbleType::Plain;
     return planShot(game.getBoard(), loaded.color, canSwap ? waiting.front()->color : BubbleColor::None,
-                    idleShots);
+                    idleShots, manner);
 }
 
 /// False when the level was decided before the shot could be fired.
-bool takeShot(Session& session, const CBubbleGame& game, int idleShots) {
+bool takeShot(Session& session, const CBubbleGame& game, int idleShots, const Manner& manner) {
     const CBubbleLayer& board = game.getBoard();
     waitForGoodMoment(session, board);
     if (!waitUntilReady(session))
         return false;
-    Plan plan = planFor(game, idleShots);
+    Plan plan = planFor(game, idleShots, manner);
     if (!plan.verdict.pops && holdsAny(board, [](const CBubble& bubble) { return bubble.isBigSpike(); })) {
         waitWhileAny(session, board, [](const CBubble& bubble) { return bubble.isBigSpike(); });
         waitForGoodMoment(session, board);
         if (!waitUntilReady(session))
             return false;
-        plan = planFor(game, idleShots);
+        plan = planFor(game, idleShots, manner);
     }
     if (plan.swaps) {
         const CBubble& waiting = *game.getWaitingBubbles().front();
@@ -95,11 +95,12 @@ bool takeShot(Session& session, const CBubbleGame& game, int idleShots) {
 
 } // namespace
 
-PlayResult autoplay(Session& session) {
+PlayResult autoplay(Session& session, const Manner& manner) {
     const CBubbleGame& game = runningGame();
     PlayResult result;
     Progress progress;
-    while (waitUntilReady(session) && takeShot(session, game, progress.countIdleShots(game.getBoard())))
+    while (waitUntilReady(session) &&
+           takeShot(session, game, progress.countIdleShots(game.getBoard()), manner))
         ++result.shotsUsed;
 
     // The board reports its decision a moment after making it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/drive/Session.h"
+#include "tools/drive/autoplay/Manner.h"
 
 struct PlayResult {
     bool won = false;
@@ -9,5 +10,5 @@ struct PlayResult {
 };
 
 /// Plays the level on stage by touches until it is decided, with no boost and no extra shots. It draws no
-/// random numbers, so the game's seed alone decides how a play goes.
-PlayResult autoplay(Session& session);
+/// random numbers, so the game's seed and the manner alone decide how a play goes.
+PlayResult autoplay(Session& session, const Manner& manner = {});

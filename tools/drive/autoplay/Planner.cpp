@@ -38,12 +38,52 @@ Flight foresee(const Sight& sight, int degrees) {
     return flight;
 }
 
+bool bouncesAsAsked(const Flight& flight, Manner::Bounces bounces) {
+    using enum Manner::Bounces;
+    const bool bounced = flight.segments > 1;
+    return bounces == Any || bounced == (bounces == Always);
+}
+
+/// As a player sees the wheel: a shot turns it by the side that it strikes, and below the bee, by the way
+/// that it flies.
+bool turnsClockwise(Vec2 bee, const Flight& flight) {
+    constexpr float UPRIGHT = 90;
+    const bool isLeft = flight.point.x < bee.x;
+    if (flight.point.y >= bee.y)
+        return isLeft;
+    const float degrees = toDegrees(flight.angle);
+    return isLeft ? degrees >= UPRIGHT : degrees > UPRIGHT;
+}
+
+bool turnsBeeAsAsked(const CBubbleLayer& board, const Flight& flight, const Manner& manner) {
+    if (!manner.turnsBeeClockwise)
+        return true;
+    const int leader = board.findLanding(flight.point).beeLeader;
+    const auto bee = std::ranges::find_if(board.getBubbles(), [leader](const CBubble* bubble) {
+        return leader != NO_BEE && bubble->type == BubbleType::Bee && bubble->beeLeader == leader;
+    });
+    return bee == board.getBubbles().end() ||
+           turnsClockwise((*bee)->getPosition(), flight) == *manner.turnsBeeClockwise;
+}
+
+/// What the manner asks of the bubbles that the shot pops or touches.
+bool popsAsAsked(const Sight& sight, const std::vector<int>& touched, BubbleColor color,
+                 const Verdict& verdict, const Manner& manner) {
+    if (verdict.pops && color == manner.spared)
+        return false;
+    return !manner.recolorsNoMow || std::ranges::none_of(touched, [&](int index) {
+        const SeenBubble& center = sight.bubbles[sight.bubbles[index].mowCenter.value_or(index)];
+        return center.type == BubbleType::Mow && center.color != color;
+    });
+}
+
 /// Gets rid of a useless bubble over the top of the screen, each time in another direction.
-std::optional<Plan> planBlindShot(const Sight& sight, int idleShots) {
+std::optional<Plan> planBlindShot(const Sight& sight, int idleShots, const Manner& manner) {
     constexpr int STRIDE = 7;
     std::vector<int> aims;
     for (int degrees = FLATTEST_DEGREES; degrees <= 180 - FLATTEST_DEGREES; degrees += STRIDE) {
-        if (foresee(sight, degrees).point.y > sight.top)
+        const Flight flight = foresee(sight, degrees);
+        if (flight.point.y > sight.top && bouncesAsAsked(flight, manner.bounces))
             aims.push_back(degrees);
     }
     if (aims.empty())
@@ -52,12 +92,13 @@ std::optional<Plan> planBlindShot(const Sight& sight, int idleShots) {
     return Plan{.degrees = static_cast<double>(degrees), .verdict = {BLIND_SHOT_VALUE}};
 }
 
-/// The easiest opening to each place that a shot can reach.
-std::vector<Opening> findOpenings(const CBubbleLayer& board, const Sight& sight) {
+/// The easiest opening to each place that a shot can reach as the manner asks.
+std::vector<Opening> findOpenings(const CBubbleLayer& board, const Sight& sight, const Manner& manner) {
     std::vector<Opening> all;
     for (int degrees = FLATTEST_DEGREES; degrees <= 180 - FLATTEST_DEGREES; ++degrees) {
         const Flight flight = foresee(sight, degrees);
-        if (!flight.lands() || flight.point.y > sight.top)
+        if (!flight.lands() || flight.point.y > sight.top || !bouncesAsAsked(flight, manner.bounces) ||
+            !turnsBeeAsAsked(board, flight, manner))
             continue;
         const Vec2 place = board.findLanding(flight.point).position;
         if (all.empty() || all.back().place != place || all.back().firstDegree + all.back().width != degrees)
@@ -83,22 +124,31 @@ std::vector<int> findTouched(const Sight& sight, Vec2 place) {
     return touched;
 }
 
-} // namespace
-
-Plan planShot(const CBubbleLayer& board, BubbleColor loaded, BubbleColor waiting, int idleShots) {
-    const Sight sight(board);
-    std::optional<Plan> best = planBlindShot(sight, idleShots);
-    for (const Opening& opening : findOpenings(board, sight)) {
+std::optional<Plan> planAsAsked(const CBubbleLayer& board, const Sight& sight, BubbleColor loaded,
+                                BubbleColor waiting, int idleShots, const Manner& manner) {
+    std::optional<Plan> best = planBlindShot(sight, idleShots, manner);
+    for (const Opening& opening : findOpenings(board, sight, manner)) {
         const std::vector<int> touched = findTouched(sight, opening.place);
         const auto consider = [&](BubbleColor color) {
             Verdict verdict = judgeShot(sight, touched, color, idleShots);
             verdict.value -= opening.cost();
-            if (!best || verdict.value > best->verdict.value)
+            const bool isBetter = !best || verdict.value > best->verdict.value;
+            if (isBetter && popsAsAsked(sight, touched, color, verdict, manner))
                 best = Plan{static_cast<double>(opening.middle()), color != loaded, verdict};
         };
         consider(loaded);
         if (isPlayColor(waiting) && waiting != loaded)
             consider(waiting);
     }
-    return best.value_or(Plan{});
+    return best;
+}
+
+} // namespace
+
+Plan planShot(const CBubbleLayer& board, BubbleColor loaded, BubbleColor waiting, int idleShots,
+              const Manner& manner) {
+    const Sight sight(board);
+    if (const std::optional<Plan> plan = planAsAsked(board, sight, loaded, waiting, idleShots, manner))
+        return *plan;
+    return planAsAsked(board, sight, loaded, waiting, idleShots, {}).value_or(Plan{});
 }

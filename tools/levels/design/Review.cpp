@@ -20,9 +20,11 @@ bool holds(const Sketch& sketch, BubbleType type) {
     return !sketch.spotsOf(type).empty();
 }
 
+/// A board that is to be cleared may also hold a bee, whose wheel has to be cleared with the rest.
 bool suitsGoal(const Sketch& sketch, Goal goal) {
     const bool holdsAnimals = holds(sketch, BubbleType::Friend) || holds(sketch, BubbleType::NumberedFriend);
-    return holds(sketch, BubbleType::Bee) == hasBee(goal) &&
+    const bool holdsBee = holds(sketch, BubbleType::Bee);
+    return (holdsBee == hasBee(goal) || (holdsBee && goal == Goal::ClearBoard)) &&
            holds(sketch, BubbleType::Mow) == hasMows(goal) && (holdsAnimals || !hasAnimals(goal));
 }
 

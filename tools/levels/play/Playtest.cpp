@@ -2,8 +2,10 @@
 
 #include "game/screen/CBubbleGame.h"
 #include "tools/levels/play/Calibration.h"
+#include "tools/levels/play/GoalSearch.h"
 #include "tools/levels/play/Processes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <unistd.h>
@@ -33,6 +35,12 @@ void printSummary(const std::vector<Outcome>& wins, std::size_t levelCount) {
         std::printf("%.0f s of play took %.1f s of processor time: %.0f times real time.\n", gameSeconds,
                     processorSeconds, gameSeconds / processorSeconds);
 }
+
+/// Those that meet each goal of a level, or 0 for none.
+using GoalSeeds = std::array<int, LEVEL_GOAL_COUNT>;
+
+/// The plays given to each goal before it is taken to be out of reach.
+constexpr int GOAL_SEED_COUNT = 40;
 
 } // namespace
 
@@ -86,6 +94,51 @@ std::vector<int> Playtest::recalibrate(const std::vector<int>& ids, Table& table
         if (rows[index])
             table[ids[index]] = *rows[index];
         else
+            failed.push_back(ids[index]);
+    }
+    return failed;
+}
+
+std::vector<int> Playtest::searchGoals(const std::vector<int>& ids, const Table& table) {
+    const auto isOfLevel = [](int level) {
+        return [level](const tagGoalInfo& goal) { return goal.level == level; };
+    };
+    const auto found = forkEach(ids.size(), processes, [&](std::size_t index) {
+        const auto row = table.find(ids[index]);
+        if (row == table.end())
+            throw std::runtime_error("level " + std::to_string(ids[index]) + " has not been calibrated");
+        const TestedLevel level(session, ids[index]);
+        GoalSeeds seeds{};
+        for (std::size_t goal = 0; goal < g_GoalList.size(); ++goal) {
+            if (g_GoalList[goal].level != ids[index])
+                continue;
+            const Manner manner = mannerFor(g_GoalList[goal]);
+            for (int seed = 1; seed <= GOAL_SEED_COUNT && seeds[goal] == 0; ++seed) {
+                if (level.play({seed, row->second.shots, true, manner}).goalsAchieved[goal])
+                    seeds[goal] = seed;
+            }
+        }
+        return seeds;
+    });
+
+    std::vector<int> failed;
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        const GoalSeeds seeds = found[index].value_or(GoalSeeds{});
+        bool isMet = std::ranges::any_of(g_GoalList, isOfLevel(ids[index]));
+        for (std::size_t goal = 0; goal < g_GoalList.size(); ++goal) {
+            const tagGoalInfo& each = g_GoalList[goal];
+            if (each.level != ids[index])
+                continue;
+            const std::string manner = describe(mannerFor(each));
+            if (seeds[goal] > 0)
+                std::printf("level %d, \"%s\": met with seed %d, %s\n", ids[index], each.description.c_str(),
+                            seeds[goal], manner.c_str());
+            else
+                std::printf("level %d, \"%s\": NOT MET, %s\n", ids[index], each.description.c_str(),
+                            manner.c_str());
+            isMet = isMet && seeds[goal] > 0;
+        }
+        if (!isMet)
             failed.push_back(ids[index]);
     }
     return failed;

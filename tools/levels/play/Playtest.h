@@ -14,6 +14,9 @@ public:
     std::vector<int> prove(const std::vector<int>& ids, const Table& table, bool listsPlays);
     /// Measures each level anew and replaces its row.
     std::vector<int> recalibrate(const std::vector<int>& ids, Table& table);
+    /// Looks for a play with the row's shots that meets each extra goal of the levels, on its own and in the
+    /// manner that it asks for. A level fails when one of its goals is met by none of the first seeds.
+    std::vector<int> searchGoals(const std::vector<int>& ids, const Table& table);
 
 private:
     const int processes;

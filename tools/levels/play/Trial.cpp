@@ -30,7 +30,7 @@ Outcome playHere(Session& session, const Trial& trial) {
     seedRandom(trial.seed);
     enterLevel(session);
 
-    Outcome outcome{autoplay(session)};
+    Outcome outcome{autoplay(session, trial.manner)};
     const CBubbleGame& game = runningGame();
     if (outcome.won && trial.watchesEnding && !session.runUntil([&game] { return showsResult(game); }))
         throw std::runtime_error("no result was shown");
@@ -42,6 +42,7 @@ Outcome playHere(Session& session, const Trial& trial) {
         std::ranges::count_if(game.getBoard().starScores, [&](int asked) { return outcome.score >= asked; }));
     outcome.gameSeconds = session.takeFrameCosts().frames * double{Session::FRAME_SECONDS};
     outcome.processorSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    std::ranges::transform(g_GoalList, outcome.goalsAchieved.begin(), &tagGoalInfo::achieved);
     return outcome;
 }
 

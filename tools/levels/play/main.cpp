@@ -1,10 +1,12 @@
 #include "services/LevelCatalogue.h"
+#include "state/Goals.h"
 #include "tools/levels/play/Playtest.h"
 #include "tools/levels/play/Plot.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -15,6 +17,13 @@ std::vector<int> everyNthLevel(int stride) {
             ids.push_back(map.first + index);
     }
     return ids;
+}
+
+std::vector<int> levelsWithGoals() {
+    std::set<int> levels;
+    for (const tagGoalInfo& goal : g_GoalList)
+        levels.insert(goal.level);
+    return {levels.begin(), levels.end()};
 }
 
 } // namespace
@@ -35,8 +44,9 @@ int main(int argc, char** argv) try {
     auto* calibrate = parser.add_subcommand("calibrate", "Measure each level anew and rewrite its line");
     auto* repair = parser.add_subcommand("repair", "Calibrate the levels that their seeds no longer win");
     auto* plot = parser.add_subcommand("plot", "Print the win rates as an SVG picture");
+    auto* goals = parser.add_subcommand("goals", "Meet each extra goal of the first levels in a play");
     prove->add_flag("--list", listsPlays, "Print a line for each play");
-    for (CLI::App* command : {prove, calibrate, repair})
+    for (CLI::App* command : {prove, calibrate, repair, goals})
         command->add_option("ids", ids, "Level ids; all when none is given");
     CLI11_PARSE(parser, argc, argv);
 
@@ -47,9 +57,13 @@ int main(int argc, char** argv) try {
         return EXIT_SUCCESS;
     }
 
+    Playtest playtest(processes);
+    if (*goals)
+        return playtest.searchGoals(ids.empty() ? levelsWithGoals() : ids, table).empty() ? EXIT_SUCCESS
+                                                                                          : EXIT_FAILURE;
+
     // Each step leaves the ids that it could not settle.
     std::vector<int> unsettled = ids.empty() ? everyNthLevel(stride) : ids;
-    Playtest playtest(processes);
     if (*prove || *repair)
         unsettled = playtest.prove(unsettled, table, listsPlays);
     if (*calibrate || *repair) {

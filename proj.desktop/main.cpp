@@ -34,13 +34,15 @@ void play(const Options& options) {
     const DataFolder dataFolder(options.dataFolder);
     Window window(TITLE, size);
     window.setIcon(*icon);
-    if (!options.mute)
-        audio::open();
+    // Muted, the sound is only switched off, so that the settings show it and may switch it on again.
+    audio::open();
 
     AppShell app;
     OfflineHost host;
     installScreens();
     app.setWindowed();
+    if (options.mute)
+        app.startWithSoundOff();
     app.applicationDidFinishLaunching();
     MainLoop(window, app).run();
     audio::close();
@@ -57,7 +59,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--data-dir", options.dataFolder, "Where the save lies")
         ->type_name("FOLDER")
         ->capture_default_str();
-    commandLine.add_flag("--mute", options.mute, "Play without sound");
+    commandLine.add_flag("--mute", options.mute, "Switch the sound off, as Settings does");
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

@@ -14,3 +14,14 @@ function(fizzle_library name folder)
         target_link_libraries(fizzle_${name} ${ARGN})
     endif()
 endfunction()
+
+# fizzle_watched_glob(<variable> <pattern>): the files that match, looked for again at every build, and after
+# them a file that lists them and changes only when the list does. A rule that depends on all of these runs
+# again when a file is taken away, or put back with an old time, as well as when one changes.
+function(fizzle_watched_glob variable pattern)
+    file(GLOB found CONFIGURE_DEPENDS ${pattern})
+    set(listing ${CMAKE_CURRENT_BINARY_DIR}/${variable}.list)
+    list(JOIN found "\n" lines)
+    file(CONFIGURE OUTPUT ${listing} CONTENT "${lines}\n" @ONLY)
+    set(${variable} ${found} ${listing} PARENT_SCOPE)
+endfunction()

@@ -28,19 +28,23 @@ void play(const Options& options) {
     const std::optional<Size> size = parseSize(options.size);
     if (!size && !options.size.empty())
         throw std::runtime_error("--size needs " + sizeRule());
+    if (options.dataFolder.empty())
+        throw std::runtime_error("--data-dir needs the name of a folder");
     const auto icon = Image::decode(files::read(files::assetPath(ICON)).value_or(""));
     if (!icon)
         throw std::runtime_error("the game's assets are not in " + files::assetRoot() + "; run make");
     const DataFolder dataFolder(options.dataFolder);
     Window window(TITLE, size);
     window.setIcon(*icon);
-    if (!options.mute)
-        audio::open();
+    // Muted, the sound is only switched off, so that the settings show it and may switch it on again.
+    audio::open();
 
     AppShell app;
     OfflineHost host;
     installScreens();
     app.setWindowed();
+    if (options.mute)
+        app.startWithSoundOff();
     app.applicationDidFinishLaunching();
     MainLoop(window, app).run();
     audio::close();
@@ -52,12 +56,13 @@ int main(int argc, char** argv) try {
     Options options;
     CLI::App commandLine("Fizzle Frolic, a bubble shooter. Drag with the mouse to aim, and let go to shoot.");
     commandLine
-        .add_option("--size", options.size, "The window's size in pixels (default: what fits the display)")
+        .add_option("--size", options.size,
+                    "The window's size in pixels, shrunk to fit the display (default: what fits)")
         ->type_name("WIDTHxHEIGHT");
     commandLine.add_option("--data-dir", options.dataFolder, "Where the save lies")
         ->type_name("FOLDER")
         ->capture_default_str();
-    commandLine.add_flag("--mute", options.mute, "Play without sound");
+    commandLine.add_flag("--mute", options.mute, "Switch the sound off, as Settings does");
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

@@ -75,17 +75,20 @@ void cloudsave::handBackIfPromoted() {
     bridge::answer(Answer::RestoredSave, promoted);
 }
 
-std::string cloudsave::handBackLost() {
-    const std::string path = files::writablePath(DEVICE_FILE);
-    const auto save = files::read(path);
+bool cloudsave::deviceHasSave() {
+    return files::exists(files::writablePath(DEVICE_FILE));
+}
+
+std::string cloudsave::handBackLost(bool deviceHadSave) {
+    const auto save = files::read(files::writablePath(DEVICE_FILE));
     if (save && Dictionary::parse(*save))
         return {};
     if (const auto copy = wholeCopy()) {
         bridge::answer(Answer::RestoredSave, *copy);
         return "Your saved game could not be read, so it has been brought back from its cloud copy.";
     }
-    // The game sets a damaged save aside, unless it cannot.
-    if (save || files::exists(path + ".damaged"))
+    // The game has set the damaged save aside, unless it could not.
+    if (deviceHadSave)
         return format("Your saved game was damaged and has no cloud copy, so the game starts afresh. The "
                       "damaged file is kept in %s.",
                       files::writableFolder());

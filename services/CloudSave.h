@@ -12,9 +12,13 @@ void keep(const std::string& save);
 /// behind the device's save is left for a later launch, since restoring it would lose progress.
 void handBackIfPromoted();
 
+/// Whether the device holds a save file, readable or not.
+bool deviceHasSave();
+
 /// When the device has no save that the game could read, restores a whole copy, so that a fresh start does
-/// not replace it with an empty one. Asked once the game has read the save and before it saves. Gives what
-/// the player should be told, or nothing.
-std::string handBackLost();
+/// not replace it with an empty one. Asked once the game has read the save and before it saves, with
+/// `deviceHadSave`, what `deviceHasSave` said before the game read it: a save that was not there is no
+/// damage, whatever an earlier start set aside. Gives what the player should be told, or nothing.
+std::string handBackLost(bool deviceHadSave);
 
 } // namespace cloudsave

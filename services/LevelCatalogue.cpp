@@ -14,15 +14,17 @@ namespace {
 /// In the order of levelformat::Goal.
 constexpr std::array GOAL_LETTERS = {"A", "C", "M", "B", "BA", "BM"};
 
-struct Calibration {
-    int shots = 0;
-    bool isHard = false;
-};
+const std::map<int, catalogue::Calibration>& calibrations() {
+    static const auto table =
+        catalogue::readCalibrations(files::readAsset("services/levels/calibration.txt").value_or(""));
+    return table;
+}
 
-/// A line begins with a level's id, its shots and its hard flag. Any other line is a comment.
-std::map<int, Calibration> readCalibrations() {
+} // namespace
+
+std::map<int, catalogue::Calibration> catalogue::readCalibrations(const std::string& text) {
     std::map<int, Calibration> table;
-    std::istringstream lines(files::readAsset("services/levels/calibration.txt").value_or(""));
+    std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         int levelId = 0;
         Calibration calibration;
@@ -31,13 +33,6 @@ std::map<int, Calibration> readCalibrations() {
     }
     return table;
 }
-
-const std::map<int, Calibration>& calibrations() {
-    static const std::map<int, Calibration> table = readCalibrations();
-    return table;
-}
-
-} // namespace
 
 std::optional<catalogue::IdRange> catalogue::rangeOf(int levelId) {
     for (const IdRange& ids : ALL_RANGES) {

@@ -3,6 +3,7 @@
 #include "levelformat/Kinds.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,16 @@ inline constexpr IdRange VALENTINE{7000, 30};
 inline constexpr IdRange BOSS{8000, 7};
 
 inline constexpr IdRange ALL_RANGES[] = {REGULAR, VIP, HUT, HALLOWEEN, CHRISTMAS, VALENTINE, BOSS};
+
+/// What calibration.txt says of a level.
+struct Calibration {
+    int shots = 0;
+    bool isHard = false;
+};
+
+/// By level id, from the text of calibration.txt. A line begins with a level's id, its shots and its hard
+/// flag; any other line is a comment.
+std::map<int, Calibration> readCalibrations(const std::string& text);
 
 std::optional<IdRange> rangeOf(int levelId);
 /// A level's number on its map and the letters of its goal, such as "58BA".

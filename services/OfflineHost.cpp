@@ -60,7 +60,7 @@ void serveDevice(Request request, const std::string& text, int value) {
 
 OfflineHost::OfflineHost(Options hostOptions)
     : options(std::move(hostOptions)), levels(outbox, options.levelOverrides), testStore(outbox),
-      friends(outbox) {
+      friends(outbox), deviceHadSave(cloudsave::deviceHasSave()) {
     bridge::setHost(this);
     files::setWriteFailureHandler([this](const std::string& path, const std::string& reason) {
         if (!std::exchange(hasToldOfUnsavedProgress, true))
@@ -107,8 +107,8 @@ void OfflineHost::serveSettings(Request request) {
     case Request::CharacterDetails:
         serveFile(Answer::CharacterDetails, "characters");
         // That answer loads the saved state, whose social id a restored save inherits.
-        outbox.post([] {
-            if (const std::string notice = cloudsave::handBackLost(); !notice.empty())
+        outbox.post([hadSave = deviceHadSave] {
+            if (const std::string notice = cloudsave::handBackLost(hadSave); !notice.empty())
                 tell(notice);
             cloudsave::handBackIfPromoted();
         });

@@ -12,7 +12,8 @@
 
 /// Stands in for the phone's side of the game, with no network: settings, levels, a test store, sample
 /// friends and the cloud copy of the save. It is the game's host for as long as it lives, and tells the
-/// player when the writable folder cannot be written.
+/// player when the writable folder cannot be written. It is made once the writable folder is set and before
+/// the game reads its save.
 class OfflineHost final : public Host {
 public:
     struct Options {
@@ -46,4 +47,7 @@ private:
     SampleFriends friends;
     /// The player hears once that the writable folder refuses the save.
     bool hasToldOfUnsavedProgress = false;
+    /// Whether there was a save before the game read it, and so whether one that it cannot read was damaged
+    /// at this start.
+    bool deviceHadSave;
 };

@@ -50,6 +50,9 @@ public:
     /// laid out no shorter than the shortest screen that the layouts are made for, and a wider surface
     /// shows them centred between bars.
     void setWindowed() { isWindowed = true; }
+    /// The game starts with its sound option off, as if the player had switched it off in the settings,
+    /// where it may be switched on again.
+    void startWithSoundOff() { isSoundOffAtStart = true; }
 
     // The bridge.
 
@@ -179,4 +182,5 @@ private:
     Attribution* attribution = &noAttribution;
     bool isStartScheduled = false;
     bool isWindowed = false;
+    bool isSoundOffAtStart = false;
 };

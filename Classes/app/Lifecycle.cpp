@@ -86,6 +86,8 @@ void AppShell::startGame() {
 
     LCommon& state = gameState();
     state.loadState();
+    if (isSoundOffAtStart)
+        state.isSoundOn = false;
     addSaturating(state.numberofSession, 1);
     if (state.checkFirstRun()) {
         sendMixpanelEventRegister("Register");

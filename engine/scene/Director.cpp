@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -26,6 +27,21 @@ Rect Director::viewport() const {
     const Size shown{std::round(designSize.width * scale), std::round(designSize.height * scale)};
     const Vec2 bars{std::floor((room.width - shown.width) / 2), std::floor((room.height - shown.height) / 2)};
     return {bars + Vec2(0, bottomInset), shown};
+}
+
+void Director::setDesignSize(Size points) {
+    const Size old = std::exchange(designSize, points);
+    if (old == points || old.width <= 0 || old.height <= 0)
+        return;
+    // A message box may be up before the game knows the screen's height.
+    const Vec2 stretch{points.width / old.width, points.height / old.height};
+    for (const Ref<Node>& cover : overlayRoot->getChildren()) {
+        cover->setContentSize(points);
+        for (const Ref<Node>& child : cover->getChildren()) {
+            const Vec2 place = child->getPosition();
+            child->setPosition({place.x * stretch.x, place.y * stretch.y});
+        }
+    }
 }
 
 Vec2 Director::toDesignPoint(Vec2 pixel) const {

@@ -22,7 +22,9 @@ public:
     void setFrameSize(Size pixels) { frameSize = pixels; }
     /// The size of the game's space, all of which is shown, with black bars where the surface is left over.
     Size getDesignSize() const { return designSize; }
-    void setDesignSize(Size points) { designSize = points; }
+    /// The overlay's children, which cover the screen, are stretched to the new size, and their own children
+    /// keep their places relative to it.
+    void setDesignSize(Size points);
     /// Keeps the game out of that many pixels at the bottom of the surface, which stay black.
     void setBottomInset(float pixels) { bottomInset = pixels; }
     /// From pixels counted from the surface's top left to design points.
@@ -38,7 +40,8 @@ public:
     void runScene(Ref<Scene> scene);
     Scene* getRunningScene() const { return running; }
     bool isChangingScene() const { return waiting || fade; }
-    /// Always on stage, above every scene and first to get touches. It holds the message box.
+    /// Always on stage, above every scene and first to get touches. It holds the message box. Each child
+    /// covers the whole screen.
     Node& overlay() { return *overlayRoot; }
 
     // Time

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -28,13 +29,20 @@ void startVideo() {
         fail("cannot open the display");
 }
 
-Size sizeThatFits() {
+/// The part of the display that windows may take, without its panels and docks.
+std::optional<SDL_Rect> usableArea() {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
-        return PREFERRED_SIZE;
-    const float room = std::min(static_cast<float>(usable.w) / PREFERRED_SIZE.width,
-                                static_cast<float>(usable.h) / PREFERRED_SIZE.height);
-    return PREFERRED_SIZE * std::min(1.0f, room * SHARE_OF_DISPLAY);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return std::nullopt;
+    return usable;
+}
+
+/// The size, or one of its shape that leaves room in that area for the title bar.
+Size fitting(Size wanted, const SDL_Rect& usable) {
+    const float room =
+        std::min(static_cast<float>(usable.w) / wanted.width, static_cast<float>(usable.h) / wanted.height);
+    const Size fitted = wanted * std::min(1.0f, room * SHARE_OF_DISPLAY);
+    return {std::round(fitted.width), std::round(fitted.height)};
 }
 
 } // namespace
@@ -51,8 +59,18 @@ Window::Window(const char* title, std::optional<Size> size) {
     // this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     startVideo();
-    open(title, size.value_or(sizeThatFits()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const std::optional<SDL_Rect> usable = usableArea();
+    const Size wanted = size.value_or(PREFERRED_SIZE);
+    open(title, usable ? fitting(wanted, *usable) : wanted, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIDE, SMALLEST_SIDE);
+    if (usable) {
+        // Centred in what the panels leave, rather than on the whole display.
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        SDL_SetWindowPosition(window.get(), usable->x + (usable->w - width) / 2,
+                              usable->y + (usable->h - height) / 2);
+    }
 }
 
 Window::Window(Size size) {

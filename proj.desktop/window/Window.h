@@ -10,7 +10,8 @@ struct SDL_Window;
 /// `std::runtime_error` with one line for the user when there is no display or no OpenGL.
 class Window {
 public:
-    /// A resizable window on the display. Without a size it is the largest portrait one that fits.
+    /// A resizable window on the display, of the size given or else a portrait one. It is made smaller, in
+    /// the same shape, where the display has not the room for it and its title bar.
     Window(const char* title, std::optional<engine::Size> size);
     /// A surface that needs no display, for tests and tools.
     explicit Window(engine::Size size);

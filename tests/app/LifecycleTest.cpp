@@ -62,6 +62,16 @@ TEST_F(Lifecycle, TheGameStartsOnceHoweverOftenTheSettingsCome) {
     EXPECT_EQ(gameState().numberofSession, 1);
 }
 
+TEST_F(Lifecycle, StartingWithTheSoundOffSwitchesOffTheSavedOption) {
+    gameState().loadState();
+    ASSERT_TRUE(gameState().isSoundOn);
+    gameState().saveState();
+    app.startWithSoundOff();
+    app.applicationDidFinishLaunching();
+    start();
+    EXPECT_FALSE(gameState().isSoundOn);
+}
+
 TEST_F(Lifecycle, WithoutSettingsThePlayerIsToldAndNothingStarts) {
     bridge::answer(Answer::InitialSettings, "[]", 0);
     runFor(1);

@@ -150,4 +150,19 @@ TEST_F(WidgetTest, MessageBoxesAreModalAndComeOneByOne) {
     EXPECT_THAT(taps, ElementsAre("first 1", "second 0", "below"));
 }
 
+TEST_F(WidgetTest, AMessageBoxShownBeforeTheScreenGrowsCoversAllOfIt) {
+    director.setDesignSize({768, 1024});
+    showMessageBox("title", "text");
+    const Size tall{768, 1365};
+    director.setDesignSize(tall);
+    addButton(*scene, "below", {{}, tall});
+
+    const Widget* panel = director.overlay().seek("messagePanel");
+    const Vec2 centre = panel->convertToWorldSpace(panel->getContentSize().center());
+    EXPECT_FLOAT_EQ(centre.y, tall.height / 2);
+    EXPECT_EQ(director.overlay().getChildren().front()->getContentSize(), tall);
+    tap({5, tall.height - 5});
+    EXPECT_THAT(taps, ElementsAre());
+}
+
 } // namespace

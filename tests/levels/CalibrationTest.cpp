@@ -1,4 +1,5 @@
 #include "engine/io/Files.h"
+#include "levelformat/LevelText.h"
 #include "services/LevelCatalogue.h"
 #include "tools/levels/play/Table.h"
 
@@ -10,7 +11,7 @@ Table committedTable() {
     return readTable(engine::files::assetPath("services/levels/calibration.txt"));
 }
 
-TEST(Calibration, EveryLevelIsServedAsMeasuredAndIsFair) {
+TEST(Calibration, EveryLevelIsServedAndWrittenAsMeasuredAndIsFair) {
     const Table table = committedTable();
     for (const catalogue::IdRange& map : catalogue::ALL_RANGES) {
         for (int id = map.first; map.contains(id); ++id) {
@@ -19,6 +20,9 @@ TEST(Calibration, EveryLevelIsServedAsMeasuredAndIsFair) {
             const CatalogueLevel served = catalogue::find(id).value();
             EXPECT_EQ(served.shots, table.at(id).shots);
             EXPECT_EQ(served.isHard, table.at(id).isHard);
+            levelformat::Settings written;
+            levelformat::parseLevelText(engine::files::readAsset(catalogue::assetOf(id)).value(), &written);
+            EXPECT_EQ(written["shots"], std::to_string(served.shots));
             EXPECT_GE(table.at(id).wins, id < 10 ? SEED_COUNT - 1 : SEED_COUNT / 4);
         }
     }

@@ -342,4 +342,12 @@ TEST(OfflineCloud, BringsBackADamagedSaveAndNeverLosesTheCopy) {
     setLogLevel(LogLevel::Error);
 }
 
+TEST(OfflineCloud, CallsNoFreshStartDamageThoughAnEarlierStartSetASaveAside) {
+    const std::string device = files::writablePath("qelsavedata.plist");
+    ASSERT_TRUE(files::write(device + ".damaged", "garbage"));
+    OfflineRun run;
+    EXPECT_EQ(run.state.magicCount, INIT_COIN_COUNT);
+    EXPECT_EQ(messageText(), "");
+}
+
 } // namespace

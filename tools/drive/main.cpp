@@ -43,7 +43,11 @@ std::pair<int, CatalogueLevel> readLevelOption(const std::string& option) {
 void declareOptions(CLI::App& parser, CommandLine& line) {
     Session::Options& options = line.session;
     parser.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    parser.add_option("--data-dir", options.dataFolder, "The writable folder")->required();
+    parser.add_option("--data-dir", options.dataFolder, "The writable folder")
+        ->required()
+        ->check(CLI::Validator(
+            [](const std::string& folder) { return folder.empty() ? "needs the name of a folder" : ""; }, ""))
+        ->type_name("FOLDER");
     parser.add_option_function<std::string>(
         "--size",
         [&](const std::string& text) {

@@ -19,6 +19,7 @@ namespace {
 struct Options {
     std::string assets;
     std::string boards;
+    std::string calibration;
     std::string picture;
     std::vector<int> ids;
     int perLine = 10;
@@ -28,12 +29,20 @@ std::string pathOf(int levelId, const Options& options) {
     return options.assets + "/" + catalogue::assetOf(levelId);
 }
 
+/// The shots that the game serves: the measured ones, or for a level not yet measured the estimate.
 void writeLevels(const Options& options) {
+    const auto measurements = files::read(options.calibration);
+    if (!measurements)
+        throw std::runtime_error("cannot read " + options.calibration);
+    const auto measured = catalogue::readCalibrations(*measurements);
     for (const auto& [id, level] : completed(readHandMade(options.boards))) {
         const std::filesystem::path path = pathOf(id, options);
         std::filesystem::create_directories(path.parent_path());
+        const auto calibration = measured.find(id);
+        const int shots =
+            calibration != measured.end() ? calibration->second.shots : estimateShots(Sketch(level));
         std::ofstream file(path, std::ios::binary);
-        file << "shots " << estimateShots(Sketch(level)) << "\n" << levelformat::formatLevelText(level);
+        file << "shots " << shots << "\n" << levelformat::formatLevelText(level);
         if (!file.flush())
             throw std::runtime_error("cannot write " + path.string());
     }
@@ -62,6 +71,7 @@ int main(int argc, char** argv) try {
 
     CLI::App* write = parser.add_subcommand("write", "Writes every level among the assets");
     write->add_option("boards", options.boards, "The folder of hand-made levels")->required();
+    write->add_option("calibration", options.calibration, "The measured shots: calibration.txt")->required();
 
     CLI::App* sheet = parser.add_subcommand("sheet", "Draws written levels on a contact sheet");
     sheet->add_option("--per-line", options.perLine, "Boards to a line")->check(CLI::Range(1, 20));

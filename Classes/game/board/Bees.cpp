@@ -1,5 +1,6 @@
 // The bubbles around a bee form a wheel, which every shot that joins it turns.
 
+#include "game/board/BeeWheel.h"
 #include "game/board/BoardActions.h"
 #include "game/board/CBubbleLayer.h"
 #include "game/board/MowCreature.h"
@@ -12,9 +13,9 @@ constexpr float BEE_ROTATION_ANGLE = 30;
 constexpr float TURN_SECONDS = 1.5f;
 constexpr float EDGE_CHECK_INTERVAL = 0.1f;
 
-/// A shot pushes the wheel by the side it strikes, and when it strikes below the bee, by the angle it flew
-/// at. A shot that came down from the ceiling flies at a negative angle, and so always turns it back.
-bool turnsClockwise(Vec2 bee, Vec2 point, float flightAngle) {
+} // namespace
+
+bool turnsBeeClockwise(Vec2 bee, Vec2 point, float flightAngle) {
     constexpr float UPRIGHT = 90;
     const bool isLeft = point.x < bee.x;
     if (point.y >= bee.y)
@@ -22,8 +23,6 @@ bool turnsClockwise(Vec2 bee, Vec2 point, float flightAngle) {
     const float degrees = toDegrees(flightAngle);
     return isLeft ? degrees >= UPRIGHT : degrees > UPRIGHT;
 }
-
-} // namespace
 
 void CBubbleLayer::formBeeGroups() {
     for (CBubble* bee : findAll(BubbleType::Bee)) {
@@ -56,7 +55,7 @@ void CBubbleLayer::turnBeeGroup(int bee, Vec2 point) {
         return;
 
     GroupFrame& frame = bees[bee].frame;
-    const bool clockwise = turnsClockwise(frame.centre, point, flight.angle);
+    const bool clockwise = turnsBeeClockwise(frame.centre, point, flight.angle);
     const float degrees = clockwise ? BEE_ROTATION_ANGLE : -BEE_ROTATION_ANGLE;
     const auto orbit = [&](Node& node, bool spins) {
         node.runAction(RotateAroundAction::create(TURN_SECONDS, degrees, frame.centre, spins),

@@ -1,5 +1,6 @@
 #include "tools/drive/autoplay/Planner.h"
 
+#include "game/board/BeeWheel.h"
 #include "game/board/CBubbleLayer.h"
 
 #include <algorithm>
@@ -44,17 +45,6 @@ bool bouncesAsAsked(const Flight& flight, Manner::Bounces bounces) {
     return bounces == Any || bounced == (bounces == Always);
 }
 
-/// As a player sees the wheel: a shot turns it by the side that it strikes, and below the bee, by the way
-/// that it flies.
-bool turnsClockwise(Vec2 bee, const Flight& flight) {
-    constexpr float UPRIGHT = 90;
-    const bool isLeft = flight.point.x < bee.x;
-    if (flight.point.y >= bee.y)
-        return isLeft;
-    const float degrees = toDegrees(flight.angle);
-    return isLeft ? degrees >= UPRIGHT : degrees > UPRIGHT;
-}
-
 bool turnsBeeAsAsked(const CBubbleLayer& board, const Flight& flight, const Manner& manner) {
     if (!manner.turnsBeeClockwise)
         return true;
@@ -63,7 +53,7 @@ bool turnsBeeAsAsked(const CBubbleLayer& board, const Flight& flight, const Mann
         return leader != NO_BEE && bubble->type == BubbleType::Bee && bubble->beeLeader == leader;
     });
     return bee == board.getBubbles().end() ||
-           turnsClockwise((*bee)->getPosition(), flight) == *manner.turnsBeeClockwise;
+           turnsBeeClockwise((*bee)->getPosition(), flight.point, flight.angle) == *manner.turnsBeeClockwise;
 }
 
 /// What the manner asks of the bubbles that the shot pops or touches.

@@ -31,6 +31,11 @@ void refreshLivesPanel(Node& bar) {
     showRefill(bar, LIVES_PANEL, state.liveCount < MAX_LIVE, state.liveRefillSecLeft, state.specialBonusSec);
 }
 
+void refreshLivesRefillPanel(Node& bar) {
+    const LCommon& state = gameState();
+    showRefill(bar, LIVES_PANEL, state.liveCount < MAX_LIVE, state.liveRefillSecLeft, 0);
+}
+
 void refreshTicketsPanel(Node& bar) {
     const LCommon& state = gameState();
     showRefill(bar, TICKETS_PANEL, state.cntMushroomTicket < MAX_TICKET, state.ticketRefillSecLeft,

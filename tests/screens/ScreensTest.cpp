@@ -105,7 +105,7 @@ TEST_F(Screens, TheWheelPaysThePrizeOnItsPointerAndTheAmountInItsPopup) {
     }
 }
 
-TEST_F(Screens, LeavingDuringASpinOrAChestsShowPaysExactlyOnce) {
+TEST_F(Screens, LeavingDuringASpinOrAChestsShowKeepsItForTheNextVisit) {
     const auto rewardsFrom = [this](RewardSource source) {
         int kinds = 0;
         for (int item = BOOST_SNIPER; item <= WON_UNLIMITED_LIVES; ++item)
@@ -124,24 +124,35 @@ TEST_F(Screens, LeavingDuringASpinOrAChestsShowPaysExactlyOnce) {
     DailySpin_PreviousScreen = SCENE_REGULAR_MAP;
 
     for (const bool byButton : {true, false}) {
-        for (const float seconds : {0.1f, 1.2f, 2.9f}) {
-            SCOPED_TRACE(format("%s after %.1f s", byButton ? "Back" : "Another change", seconds));
+        // The strip still runs.
+        for (const float seconds : {0.1f, 1.2f}) {
+            SCOPED_TRACE(format("Spin, %s after %.1f s", byButton ? "Back" : "another change", seconds));
             state.itemsWonHistory.clear();
             state.spinCount = 2;
-            CBaseLayer& wheel = open(CDailySpin::scene());
-            pullLever(wheel);
+            pullLever(open(CDailySpin::scene()));
             BareApp::runFor(seconds);
-            leave(wheel, byButton);
+            leave(*runningScreen(), byButton);
+            EXPECT_EQ(state.spinCount, 2);
+            EXPECT_EQ(rewardsFrom(SOURCE_DAILY_SPIN), 0);
+            pullLever(open(CDailySpin::scene()));
+            BareApp::runFor(5);
             EXPECT_EQ(state.spinCount, 1);
             EXPECT_EQ(rewardsFrom(SOURCE_DAILY_SPIN), 1);
-
+        }
+        // The chest's show still plays.
+        for (const float seconds : {0.1f, 1.2f, 2.9f}) {
+            SCOPED_TRACE(format("Chest, %s after %.1f s", byButton ? "Back" : "another change", seconds));
             state.mushroomChests[0].type = HUT_GOLD;
             state.mushroomChests[0].status = ChestStatus::Won;
             state.magicCount = 0;
-            CBaseLayer& hut = open(MushroomHut::scene());
-            press(hut, "btnChestOpen_0");
+            press(open(MushroomHut::scene()), "btnChestOpen_0");
             BareApp::runFor(seconds);
-            leave(hut, byButton);
+            leave(*runningScreen(), byButton);
+            EXPECT_EQ(state.magicCount, 0);
+            EXPECT_EQ(state.mushroomChests[0].type, HUT_GOLD);
+            EXPECT_EQ(state.mushroomChests[0].status, ChestStatus::Ready);
+            press(open(MushroomHut::scene()), "btnChestOpen_0");
+            BareApp::runFor(8);
             EXPECT_EQ(state.magicCount, 7);
             EXPECT_EQ(state.mushroomChests[0].type, HUT_NONE);
         }

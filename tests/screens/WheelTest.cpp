@@ -47,7 +47,9 @@ TEST(SpinReel, StopsWithItsTargetOnThePointerHoweverLongItWasHeld) {
                 reel.start(target.id);
                 for (int tick = 0; tick < heldTicks; ++tick)
                     ASSERT_FALSE(reel.tick());
-                reel.runOut();
+                reel.release();
+                while (!reel.tick())
+                    ASSERT_NE(reel.getState(), SpinReel::State::Idle);
                 ASSERT_NEAR(distanceFromPointer(reel, reel.getPrize()), 0, 0.01f);
                 ASSERT_TRUE(target.id == SpinReel::NO_TARGET || reel.getPrize() == target.id);
             }

@@ -14,8 +14,6 @@ namespace {
 constexpr std::array<BOOST_TYPE, 4> INGAME_BOOSTS = {BOOST_RAINBOW, BOOST_FIREBALL, BOOST_RENEW,
                                                      BOOST_DIFFUSION};
 constexpr Color SWITCHED_OFF{140, 140, 140};
-/// The icons are small: any darker and they cannot be told apart.
-constexpr Color SWITCHED_OFF_ICON{220, 220, 220};
 constexpr Color RECHARGING{100, 100, 100};
 constexpr Color DESCRIPTION_COLOR{130, 50, 10};
 
@@ -55,7 +53,7 @@ void CBubbleGame::refreshAnimalPowerup(int button) {
     widget->setColor(isActive ? WHITE : SWITCHED_OFF);
     auto* icon = widget->seek<ImageView>(format("img_Powerup_%d", button));
     icon->setPicture(boostPicture(type));
-    icon->setColor(isActive ? WHITE : SWITCHED_OFF_ICON);
+    icon->setColor(widget->getColor());
     widget->seek(format("img_powerup_%d_tickmark", button))->setVisible(isActive);
     widget->seek(format("img_powerup_%d_count_frame", button))->setVisible(!isActive);
     setLabelText(*widget, format("lbl_powerup_%d_count", button), stockText(type));

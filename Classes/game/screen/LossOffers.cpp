@@ -75,6 +75,8 @@ void CBubbleGame::gameFailed() {
 }
 
 void CBubbleGame::showOutLive() {
+    // A boss's board that was cleared before its targets were met has nothing left to shoot at, clearing it
+    // again ends the level whatever shots are left, and the shots bought would take the place of those left.
     const bool isNothingLeftToShoot = bubbleLayer->getBubbles().empty();
     if (isNothingLeftToShoot || EXTRA_BUBBLES_OPTION_COUNT < 1) {
         scheduleOnce(&CBubbleGame::gameEnd, 0.1f);

@@ -219,16 +219,11 @@ MushroomAnimationInfo MushroomHut::emptyChest() {
 }
 
 void MushroomHut::showResultPopup() {
+    if (isLeaving())
+        return;
     const MushroomAnimationInfo reward = emptyChest();
     const WidgetRef popup = makePrizePopup(chestRewardShown(reward));
     showPopup(popup, popup->seek("btnClose"), POPUP_CHEST_REWARD, BLACK, LIGHT_TINT);
     if (reward.item == REWARD_EXTRA_RENT)
         showDialog(DIALOG_TIER1_UNLOCKED, reward.count);
-}
-
-void MushroomHut::finishOpeningAtOnce() {
-    if (chestMotion != ChestMotion::Opening)
-        return;
-    chestArmature->stopAllActions();
-    emptyChest();
 }

@@ -59,11 +59,6 @@ void MushroomHut::onEnter() {
     initUI();
 }
 
-void MushroomHut::onExit() {
-    finishOpeningAtOnce();
-    CBaseLayer::onExit();
-}
-
 void MushroomHut::onProcEvent(SceneEvent event, int value, const std::string& text) {
     CBaseLayer::onProcEvent(event, value, text);
     const bool isLevelNews = event == SceneEvent::LevelData || event == SceneEvent::SpawnParameters;
@@ -140,7 +135,6 @@ void MushroomHut::onMushroomPlay(int tier) {
 }
 
 void MushroomHut::onStartGame(int tier) {
-    finishOpeningAtOnce();
     LCommon& state = gameState();
     state.mapMode = MapMode::MushroomHut;
     state.curMushroomHut = tier;
@@ -154,6 +148,5 @@ void MushroomHut::onStartGame(int tier) {
 }
 
 void MushroomHut::returnToMap() {
-    finishOpeningAtOnce();
     changeScreen(ScreenId::RegularMap);
 }

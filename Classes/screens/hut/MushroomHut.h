@@ -10,8 +10,8 @@ class Armature;
 /// The screen of the three mushroom huts, whose extra levels are earned by wins on the map, and of the one
 /// slot that a won hut level fills with a chest.
 ///
-/// A chest's reward is drawn and paid when its show ends, or at once if the player leaves during the show.
-/// Each group of operations names the file that implements it.
+/// A chest's reward is drawn and paid when its show ends. A chest that the player leaves during its show
+/// stays ready to open on the next visit. Each group of operations names the file that implements it.
 class MushroomHut : public CBaseLayer {
 public:
     static constexpr int POPUP_CHEST_REWARD = 23;
@@ -22,7 +22,6 @@ public:
     ~MushroomHut() override;
 
     void onEnter() override;
-    void onExit() override;
     void onProcEvent(SceneEvent event, int value, const std::string& text) override;
     void onTimer() override;
     void onHostSilent() override;
@@ -67,7 +66,6 @@ private:
     /// Draws the reward, grants it and empties the slot.
     MushroomAnimationInfo emptyChest();
     void showResultPopup();
-    void finishOpeningAtOnce();
 
     Widget* layout = nullptr;
     engine::Armature* chestArmature = nullptr;

@@ -98,7 +98,7 @@ void CSelBoostScene::onProcEvent(SceneEvent event, int value, const std::string&
 }
 
 void CSelBoostScene::onTimer() {
-    refreshLivesPanel(*actionBar);
+    refreshLivesRefillPanel(*actionBar);
     refreshTicketsPanel(*actionBar);
     if (questDialog)
         setLabelText(*questDialog, "lbl_new_in_time", getTimeStrForQuestNewIn(gameState().questsDrawSecLeft));

@@ -26,9 +26,12 @@ constexpr float LOCKED_GUIDE_FONT_SIZE = 40;
 /// Above the bottom of the lock guide.
 constexpr float LOCKED_GUIDE_HEIGHT = 38;
 constexpr Size LOCKED_GUIDE_BOX{470, 60};
-/// The sentence about the tier sits where a rented character shows its time.
-constexpr float TIER_SENTENCE_FONT_SIZE = 18;
-constexpr Size TIER_SENTENCE_BOX{520, 44};
+/// Under the rent offer: the tier's rule, and under that the time left of the rental, which moves up into
+/// the rule's line when the tier has no rule.
+constexpr float RULE_BELOW_OFFER = 32;
+constexpr float TIME_BELOW_RULE = 38;
+constexpr float TIER_SENTENCE_FONT_SIZE = 17;
+constexpr Size TIER_SENTENCE_BOX{520, 42};
 
 std::string unlockGuideOf(const tagCharacterInfo& chara, bool isLocked) {
     if (isLocked)
@@ -70,18 +73,24 @@ void showRentOffer(Node& dialog, const tagCharacterInfo& chara) {
     }
 }
 
-/// A locked character's unlock level in large letters on the lock guide, or the sentence about the tier.
+/// A locked character's unlock level in large letters on the lock guide, or the sentence about the tier with
+/// the time left of the rental.
 void showGuide(Node& dialog, const tagCharacterInfo& chara, bool isLocked) {
-    Label* guide = setLabelText(dialog, "lb_tier_desc", unlockGuideOf(chara, isLocked));
+    const std::string text = unlockGuideOf(chara, isLocked);
+    Label* guide = setLabelText(dialog, "lb_tier_desc", text);
+    Node* time = dialog.seek("lb_expire_sec");
+    time->setVisible(!isLocked);
     if (isLocked) {
         guide->setTrueTypeFont(GUIDE_FONT, LOCKED_GUIDE_FONT_SIZE);
         guide->setDimensions(LOCKED_GUIDE_BOX);
         guide->setPositionY(dialog.seek("img_bg_lock_guide")->getPosition().y + LOCKED_GUIDE_HEIGHT);
-    } else {
-        guide->setTrueTypeFont(GUIDE_FONT, TIER_SENTENCE_FONT_SIZE);
-        guide->setDimensions(TIER_SENTENCE_BOX);
-        guide->setPositionY(dialog.seek("lb_expire_sec")->getPosition().y);
+        return;
     }
+    const float ruleY = dialog.seek(RENT_OFFER_LABELS.front())->getPosition().y - RULE_BELOW_OFFER;
+    guide->setTrueTypeFont(GUIDE_FONT, TIER_SENTENCE_FONT_SIZE);
+    guide->setDimensions(TIER_SENTENCE_BOX);
+    guide->setPositionY(ruleY);
+    time->setPositionY(text.empty() ? ruleY : ruleY - TIME_BELOW_RULE);
 }
 
 void showAccess(Node& dialog, const tagCharacterInfo& chara, bool isLocked) {
@@ -90,7 +99,6 @@ void showAccess(Node& dialog, const tagCharacterInfo& chara, bool isLocked) {
     dialog.seek("img_bg_progress")->setVisible(!isLocked);
     for (const char* label : RENT_OFFER_LABELS)
         dialog.seek(label)->setVisible(!isLocked);
-    dialog.seek("lb_expire_sec")->setVisible(!isLocked && chara.tier == RENTED_TIER);
     showRentOffer(dialog, chara);
     showGuide(dialog, chara, isLocked);
 

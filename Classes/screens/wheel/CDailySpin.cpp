@@ -88,11 +88,6 @@ void CDailySpin::onEnter() {
     }
 }
 
-void CDailySpin::onExit() {
-    finishSpinAtOnce();
-    CBaseLayer::onExit();
-}
-
 bool CDailySpin::onProcAfterClose(int buttonTag, int actionTag) {
     if (CBaseLayer::onProcAfterClose(buttonTag, actionTag))
         return true;
@@ -190,6 +185,8 @@ void CDailySpin::onLeverReleased() {
 }
 
 void CDailySpin::updateSpin() {
+    if (isLeaving())
+        return unschedule(&CDailySpin::updateSpin);
     const bool hasStopped = reel.tick();
     placePrizes();
     if (!hasStopped)
@@ -219,21 +216,11 @@ void CDailySpin::showResultPopup(int prize, int amount) {
     playEffect("Sounds/sfx/achieve_ding.mp3", SCREEN_EFFECT_VOLUME);
 }
 
-void CDailySpin::finishSpinAtOnce() {
-    if (reel.getState() == SpinReel::State::Idle)
-        return;
-    reel.runOut();
-    placePrizes();
-    procResult();
-}
-
 void CDailySpin::onBuySpin() {
     showBuySpin(SpinType_Daily_Ticket);
 }
 
 void CDailySpin::onBack() {
-    if (const std::optional<ScreenId> previous = screenToReturnTo()) {
-        finishSpinAtOnce();
+    if (const std::optional<ScreenId> previous = screenToReturnTo())
         changeScreen(*previous);
-    }
 }

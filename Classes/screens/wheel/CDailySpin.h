@@ -8,14 +8,14 @@
 /// prize that was drawn at the start. It is the ticket wheel when it is opened from the mushroom hut or one
 /// of its levels, and the daily wheel otherwise.
 ///
-/// A spin is used up and paid when the strip stops, or at once if the player leaves while it moves.
+/// A spin is used up and paid when the strip stops. One that the player leaves while the strip moves is
+/// neither, and waits for the next visit.
 class CDailySpin : public CBaseLayer {
 public:
     static engine::Ref<engine::Scene> scene();
     CDailySpin();
 
     void onEnter() override;
-    void onExit() override;
     bool onProcAfterClose(int buttonTag, int actionTag) override;
     void refreshInfo() override;
     void onTimer() override;
@@ -33,7 +33,6 @@ private:
     /// Pays the prize on which the reel has stopped, and returns its amount.
     int procResult();
     void showResultPopup(int prize, int amount);
-    void finishSpinAtOnce();
     void onBuySpin();
     void onBack();
 

@@ -49,12 +49,6 @@ bool SpinReel::tick() {
     return false;
 }
 
-void SpinReel::runOut() {
-    release();
-    while (state != State::Idle)
-        tick();
-}
-
 const SpinReel::Cell& SpinReel::nextAtPointer() const {
     return *std::ranges::min_element(cells, {}, [](const Cell& cell) {
         return cell.x >= POINTER_X ? cell.x : std::numeric_limits<float>::max();

@@ -32,8 +32,6 @@ public:
     void release();
     /// Moves on by TICK_SECONDS. True for the tick in which the reel stops.
     bool tick();
-    /// Skips to where a moving reel would stop if it were released now.
-    void runOut();
 
 private:
     const Cell& nextAtPointer() const;

@@ -145,6 +145,7 @@ TEST_F(Screens, LeavingDuringASpinOrAChestsShowKeepsItForTheNextVisit) {
             state.mushroomChests[0].type = HUT_GOLD;
             state.mushroomChests[0].status = ChestStatus::Won;
             state.magicCount = 0;
+            state.itemsWonHistory.clear();
             press(open(MushroomHut::scene()), "btnChestOpen_0");
             BareApp::runFor(seconds);
             leave(*runningScreen(), byButton);
@@ -155,6 +156,7 @@ TEST_F(Screens, LeavingDuringASpinOrAChestsShowKeepsItForTheNextVisit) {
             BareApp::runFor(8);
             EXPECT_EQ(state.magicCount, 7);
             EXPECT_EQ(state.mushroomChests[0].type, HUT_NONE);
+            EXPECT_EQ(state.getItemWon(SOURCE_MUSHROOM_HUT, WON_GOLD_CHEST), 1);
         }
     }
 }

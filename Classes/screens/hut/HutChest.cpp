@@ -141,12 +141,7 @@ void MushroomHut::endActiveChestAnimate() {
 void MushroomHut::onOpenMushroomChest() {
     if (chestMotion != ChestMotion::Resting || isSlotEmpty())
         return;
-    LCommon& state = gameState();
     slot().status = ChestStatus::Ready;
-    if (isEarnedBronzeChest())
-        ++state.bronzeChestOpenedAfterTutorial;
-    state.addItemsWonToHistory(SOURCE_MUSHROOM_HUT, WON_BRONZE_CHEST + slot().type, 1);
-
     chestMotion = ChestMotion::Opening;
     updateChestStatus();
     layout->seek("shine_0")->runAction(fadeOut(FLIGHT_SECONDS));
@@ -206,6 +201,10 @@ void MushroomHut::runMushroomChestRewardAnim() {
 
 MushroomAnimationInfo MushroomHut::emptyChest() {
     LCommon& state = gameState();
+    // Counted as it pays rather than as its show starts: a show left half-way plays again on return.
+    if (isEarnedBronzeChest())
+        ++state.bronzeChestOpenedAfterTutorial;
+    state.addItemsWonToHistory(SOURCE_MUSHROOM_HUT, WON_BRONZE_CHEST + slot().type, 1);
     MushroomAnimationInfo reward = getMushroomChestReward(state, slot().type);
     addMushroomReward(state, reward);
     slot() = {};

@@ -15,8 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool isBossBattle = size > 0 && data[0] % 2 == 1;
     gameState().mapMode = isBossBattle ? MapMode::BossBattle : MapMode::Regular;
     rig.reports.clear();
-    if (!rig.startLevel({data, data + size}))
+    if (!rig.startLevel({data, data + size})) {
+        // The board that this one replaced is let go at the end of a frame, as in the game; without one
+        // a refused level after another would keep them all.
+        rig.wait(BoardRig::FRAME);
         return 0;
+    }
 
     rig.board->continueGame(3);
     for (float degrees : {90.0f, 50.0f, 115.0f}) {

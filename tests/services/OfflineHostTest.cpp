@@ -315,8 +315,8 @@ TEST(OfflineCloud, NeverRestoresACopyThatIsBehindTheDevice) {
 TEST(OfflineCloud, BringsBackADamagedSaveAndNeverLosesTheCopy) {
     const std::string device = files::writablePath("qelsavedata.plist");
     const std::string cloud = files::writablePath("cloud_copy.plist");
-    const auto damages = {+[](std::string save) { return save.substr(0, save.size() / 2); },
-                          +[](std::string) { return std::string("\x01garbage"); }};
+    const auto damages = {+[](const std::string& save) { return save.substr(0, save.size() / 2); },
+                          +[](const std::string&) { return std::string("\x01garbage"); }};
     setLogLevel(LogLevel::Silent);
     for (const auto damage : damages) {
         {

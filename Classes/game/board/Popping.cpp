@@ -5,7 +5,7 @@
 #include "game/board/CBubbleLayer.h"
 
 #include <algorithm>
-#include <ranges>
+#include <iterator>
 
 using namespace engine;
 
@@ -72,7 +72,8 @@ void CBubbleLayer::processExplodeBubble(const PopList& pops) {
 
     int penalty = 0;
     bool brokeStone = false;
-    for (const Pop& pop : std::views::reverse(pops)) {
+    for (auto newest = pops.rbegin(); newest != pops.rend(); ++newest) {
+        const Pop& pop = *newest;
         CBubble& bubble = *pop.bubble;
         game->onBubblePopped(bubble.toPiece());
         if (bubble.friendNumber > 0) {

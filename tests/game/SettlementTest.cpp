@@ -9,9 +9,14 @@ namespace {
 
 class Settlement : public testing::Test {
 protected:
-    LevelRewards play(MapMode map, int level, bool won) {
+    LevelRewards play(MapMode map, int level, bool won, int livesTaken = 1) {
         state.mapMode = map;
-        return settleLevel({.level = level, .won = won, .score = 9000, .stars = won ? 2 : 0, .tally = tally});
+        return settleLevel({.level = level,
+                            .won = won,
+                            .score = 9000,
+                            .stars = won ? 2 : 0,
+                            .livesTaken = livesTaken,
+                            .tally = tally});
     }
 
     BareApp app;
@@ -96,6 +101,30 @@ TEST_F(Settlement, CollectedItemsArePaidOnlyForAWin) {
     EXPECT_EQ(state.liveCount, 3);
     EXPECT_EQ(state.magicCount, 3 + CNT_COIN_BEAT_LEVEL);
     EXPECT_EQ(state.boostCount, (std::array<int, BOOST_SLOT_COUNT>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(Settlement, AWinGivesBackTheLifeThatItsStartTook) {
+    const struct {
+        MapMode map;
+        int livesCost;
+        bool isUnlimited;
+        int livesAtStart;
+        int livesAfterWin;
+    } cases[] = {
+        {MapMode::Regular, 1, false, 3, 3},
+        {MapMode::Regular, 1, true, MAX_LIVE, MAX_LIVE},
+        {MapMode::MushroomHut, 2, false, 4, 3},
+        {MapMode::MushroomHut, 2, true, 4, 4},
+    };
+    for (const auto& [map, livesCost, isUnlimited, livesAtStart, livesAfterWin] : cases) {
+        SCOPED_TRACE(testing::Message() << toIndex(map) << (isUnlimited ? " unlimited" : ""));
+        state.specialBonusSec = isUnlimited ? ONEHOUR : 0;
+        state.liveCount = livesAtStart;
+        const int taken = state.takeLives(livesCost);
+        EXPECT_EQ(taken, isUnlimited ? 0 : livesCost);
+        EXPECT_EQ(play(map, 0, true, taken).livesWon, isUnlimited ? 0 : 1);
+        EXPECT_EQ(state.liveCount, livesAfterWin);
+    }
 }
 
 TEST_F(Settlement, AHutWinNeverReplacesAChest) {

@@ -214,4 +214,38 @@ TEST_F(Settlement, TheOfferAfterALossFollowsTheFailures) {
     }
 }
 
+TEST_F(Settlement, TheGoldenPassIsOfferedOnlyWhereItOpensALevel) {
+    constexpr int LAST_HALLOWEEN_LEVEL = 30;
+    const struct {
+        MapMode map;
+        int level;
+        int highest;
+        int halloweenOnOffer;
+        bool isOffered;
+    } cases[] = {
+        {MapMode::Regular, 593, 593, 0, true},
+        {MapMode::Regular, 594, 594, 0, false},
+        {MapMode::Regular, 5, 9, 0, false},
+        {MapMode::Vip, 178, 178, 0, true},
+        {MapMode::Vip, 179, 179, 0, false},
+        {MapMode::Halloween, 4, 4, 5, true},
+        {MapMode::Halloween, 5, 5, 5, false},
+        {MapMode::Halloween, LAST_HALLOWEEN_LEVEL, LAST_HALLOWEEN_LEVEL, LAST_HALLOWEEN_LEVEL, false},
+        {MapMode::Xmas, 28, 28, 0, true},
+        {MapMode::Xmas, 29, 29, 0, false},
+        {MapMode::Valentine, 28, 28, 0, true},
+        {MapMode::Valentine, 29, 29, 0, false},
+    };
+    for (const auto& [map, level, highest, halloweenOnOffer, isOffered] : cases) {
+        SCOPED_TRACE(testing::Message() << toIndex(map) << " level " << level);
+        state.mapMode = map;
+        state.nMaxLevel = state.nVipMaxLevel = state.nHalloweenMaxLevel = highest;
+        state.nXmasMaxLevel = state.nValentineMaxLevel = highest;
+        state.nHalloweenValidMaxLevel = halloweenOnOffer;
+        state.playedCounts()[level] = 6;
+        state.nFailedGameLifeTime = 0;
+        EXPECT_EQ(offerAfterLoss(level, false), isOffered ? LossOffer::GoldenPass : LossOffer::ExtraShots);
+    }
+}
+
 } // namespace

@@ -6,6 +6,9 @@ int highestLevelOfMap();
 bool isLastLevelOfMap(int level);
 /// Raises the map's highest level to the one after `level`, if there is one.
 void openLevelAfter(int level);
+/// `openLevelAfter` would open a level that was not open: there is one after `level`, the map offers it
+/// already, and `level` is the highest.
+bool wouldOpenLevelAfter(int level);
 /// Makes `level` the map's current one.
 void selectLevel(int level);
 

@@ -49,9 +49,11 @@ TEST_F(Settlement, AMapWithStarsOfItsOwnPaysUntilTheLevelsStarIsEarned) {
         SCOPED_TRACE(toIndex(each.map));
         state.mapMode = each.map;
         for (const auto& [stars, coins] : {std::pair{0, 2}, {1, 2}, {3, 0}}) {
+            const int vipPoints = state.getMyVipPoint();
             const LevelRewards rewards = settleLevel({.won = true, .score = 50, .stars = stars});
             EXPECT_EQ(rewards.coinsWon, coins);
             EXPECT_EQ(rewards.vipPointsWon, coins > 0 ? each.vipPoints : 0);
+            EXPECT_EQ(state.getMyVipPoint(), vipPoints + rewards.vipPointsWon);
         }
     }
 }

@@ -180,8 +180,7 @@ void rewardSideMapWin(LCommon& state, const LevelReport& report, LevelRewards& r
     const bool keepsStars = isVip || state.mapMode == MapMode::Halloween;
     if (takeFirstWin(state, report.level, keepsStars)) {
         rewards.vipPointsWon = isVip ? VIP_LEVEL_REWARD : vipPointByLevel(report.level);
-        if (!isVip)
-            state.additionalVipPoint += rewards.vipPointsWon;
+        state.additionalVipPoint += rewards.vipPointsWon;
         payCoins(state, isVip ? VIP_LEVEL_REWARD : CNT_COIN_BEAT_LEVEL, rewards);
     }
     if (keepsStars)

@@ -59,6 +59,12 @@ void LCommon::addLiveCount(int lives) {
     checkHeartsAchievement();
 }
 
+int LCommon::takeLives(int lives) {
+    const int before = liveCount;
+    addLiveCount(-lives);
+    return before - liveCount;
+}
+
 void LCommon::addTicketCount(int tickets) {
     changeStock(cntMushroomTicket, tickets, MAX_TICKET, unlimitTicketSecCount > 0,
                 {ticketRefillSecLeft, lastFreeTicketSec, TICKET_REFILL_PERIOD});

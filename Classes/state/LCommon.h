@@ -89,6 +89,8 @@ public:
     void decreaseGoldenPassCount(int passes);
     /// Adds lives, or takes them unless they are unlimited. Falling below the cap starts the refill.
     void addLiveCount(int lives);
+    /// Takes lives as `addLiveCount` does, and says how many it took.
+    int takeLives(int lives);
     void addTicketCount(int tickets);
     void decreateSpinCount();
     void decreateTicketSpinCount();

@@ -9,9 +9,14 @@ namespace {
 
 class Settlement : public testing::Test {
 protected:
-    LevelRewards play(MapMode map, int level, bool won) {
+    LevelRewards play(MapMode map, int level, bool won, int livesTaken = 1) {
         state.mapMode = map;
-        return settleLevel({.level = level, .won = won, .score = 9000, .stars = won ? 2 : 0, .tally = tally});
+        return settleLevel({.level = level,
+                            .won = won,
+                            .score = 9000,
+                            .stars = won ? 2 : 0,
+                            .livesTaken = livesTaken,
+                            .tally = tally});
     }
 
     BareApp app;
@@ -44,9 +49,11 @@ TEST_F(Settlement, AMapWithStarsOfItsOwnPaysUntilTheLevelsStarIsEarned) {
         SCOPED_TRACE(toIndex(each.map));
         state.mapMode = each.map;
         for (const auto& [stars, coins] : {std::pair{0, 2}, {1, 2}, {3, 0}}) {
+            const int vipPoints = state.getMyVipPoint();
             const LevelRewards rewards = settleLevel({.won = true, .score = 50, .stars = stars});
             EXPECT_EQ(rewards.coinsWon, coins);
             EXPECT_EQ(rewards.vipPointsWon, coins > 0 ? each.vipPoints : 0);
+            EXPECT_EQ(state.getMyVipPoint(), vipPoints + rewards.vipPointsWon);
         }
     }
 }
@@ -96,6 +103,30 @@ TEST_F(Settlement, CollectedItemsArePaidOnlyForAWin) {
     EXPECT_EQ(state.liveCount, 3);
     EXPECT_EQ(state.magicCount, 3 + CNT_COIN_BEAT_LEVEL);
     EXPECT_EQ(state.boostCount, (std::array<int, BOOST_SLOT_COUNT>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(Settlement, AWinGivesBackTheLifeThatItsStartTook) {
+    const struct {
+        MapMode map;
+        int livesCost;
+        bool isUnlimited;
+        int livesAtStart;
+        int livesAfterWin;
+    } cases[] = {
+        {MapMode::Regular, 1, false, 3, 3},
+        {MapMode::Regular, 1, true, MAX_LIVE, MAX_LIVE},
+        {MapMode::MushroomHut, 2, false, 4, 3},
+        {MapMode::MushroomHut, 2, true, 4, 4},
+    };
+    for (const auto& [map, livesCost, isUnlimited, livesAtStart, livesAfterWin] : cases) {
+        SCOPED_TRACE(testing::Message() << toIndex(map) << (isUnlimited ? " unlimited" : ""));
+        state.specialBonusSec = isUnlimited ? ONEHOUR : 0;
+        state.liveCount = livesAtStart;
+        const int taken = state.takeLives(livesCost);
+        EXPECT_EQ(taken, isUnlimited ? 0 : livesCost);
+        EXPECT_EQ(play(map, 0, true, taken).livesWon, isUnlimited ? 0 : 1);
+        EXPECT_EQ(state.liveCount, livesAfterWin);
+    }
 }
 
 TEST_F(Settlement, AHutWinNeverReplacesAChest) {
@@ -182,6 +213,40 @@ TEST_F(Settlement, TheOfferAfterALossFollowsTheFailures) {
         state.wonCounts()[0] = 1;
         state.nFailedGameLifeTime = inAll;
         EXPECT_EQ(offerAfterLoss(0, false), offer) << onLevel << " of " << inAll;
+    }
+}
+
+TEST_F(Settlement, TheGoldenPassIsOfferedOnlyWhereItOpensALevel) {
+    constexpr int LAST_HALLOWEEN_LEVEL = 30;
+    const struct {
+        MapMode map;
+        int level;
+        int highest;
+        int halloweenOnOffer;
+        bool isOffered;
+    } cases[] = {
+        {MapMode::Regular, 593, 593, 0, true},
+        {MapMode::Regular, 594, 594, 0, false},
+        {MapMode::Regular, 5, 9, 0, false},
+        {MapMode::Vip, 178, 178, 0, true},
+        {MapMode::Vip, 179, 179, 0, false},
+        {MapMode::Halloween, 4, 4, 5, true},
+        {MapMode::Halloween, 5, 5, 5, false},
+        {MapMode::Halloween, LAST_HALLOWEEN_LEVEL, LAST_HALLOWEEN_LEVEL, LAST_HALLOWEEN_LEVEL, false},
+        {MapMode::Xmas, 28, 28, 0, true},
+        {MapMode::Xmas, 29, 29, 0, false},
+        {MapMode::Valentine, 28, 28, 0, true},
+        {MapMode::Valentine, 29, 29, 0, false},
+    };
+    for (const auto& [map, level, highest, halloweenOnOffer, isOffered] : cases) {
+        SCOPED_TRACE(testing::Message() << toIndex(map) << " level " << level);
+        state.mapMode = map;
+        state.nMaxLevel = state.nVipMaxLevel = state.nHalloweenMaxLevel = highest;
+        state.nXmasMaxLevel = state.nValentineMaxLevel = highest;
+        state.nHalloweenValidMaxLevel = halloweenOnOffer;
+        state.playedCounts()[level] = 6;
+        state.nFailedGameLifeTime = 0;
+        EXPECT_EQ(offerAfterLoss(level, false), isOffered ? LossOffer::GoldenPass : LossOffer::ExtraShots);
     }
 }
 

@@ -39,6 +39,7 @@ Ref<Scene> CBubbleGame::scene() {
 
 CBubbleGame::CBubbleGame()
     : mapMode(gameState().mapMode), levelIndex(currentLevelIndex()),
+      livesTaken(std::exchange(gameState().livesTakenForPlay, 0)),
       startPos(SC_WIDTH_HALF, 45 + (SC_RATIO - 1) * 150) {
     setSceneID(SCENE_GAME);
     setBGMName(musicOfLevel());
@@ -105,9 +106,7 @@ void CBubbleGame::countAttempt() {
 
 void CBubbleGame::abandonUnusableLevel() {
     LCommon& state = gameState();
-    const bool hasUnlimitedLives = state.specialBonusSec > 0;
-    if (!hasUnlimitedLives)
-        state.addLiveCount(isHutLevel() ? state.mushroomInfos.at(state.curMushroomHut).livesCost : 1);
+    state.addLiveCount(livesTaken);
     if (isHutLevel())
         ++state.cntMushroomPlay;
     state.dropLevelData(isBossBattle() ? BOSS_LEVEL_SLOT : levelTableOf(mapMode).baseId + levelIndex);

@@ -215,6 +215,7 @@ private:
     void showFireworks();
     void startBeeAnimation();
     void playFireCracker();
+    void settleOutcome();
     void gameEnd();
     LevelReport makeReport() const;
     /// Marks the level goals that a won level met, before the result is saved.
@@ -298,6 +299,8 @@ private:
     const MapMode mapMode;
     /// In the level table of the map.
     const int levelIndex;
+    /// The lives that the start of this level took.
+    const int livesTaken;
     const engine::Vec2 startPos;
 
     /// Keeps the action-bar layer, and the board in it, once `onHome` has taken it off the screen.
@@ -367,6 +370,8 @@ private:
     int chosenReward = -1;
     /// Set once the result is in the game state.
     std::optional<LevelRewards> rewards;
+    /// The result, or a boss's reward, has been shown.
+    bool isEndShown = false;
     int countedScore = 0;
     int shownStars = 0;
     bool isAwaitingNextLevel = false;

@@ -176,6 +176,7 @@ void CBubbleGame::endPlay(bool won) {
 void CBubbleGame::onLevelWon() {
     endPlay(true);
     ++gameState().sessionWinCount;
+    settleOutcome();
     if (!isBossBattle() && !isHutLevel() && stars > 1)
         scheduleCharacterAnimation(CharaAnimation::Win, 0.5f);
 

@@ -69,7 +69,7 @@ void CBubbleGame::moveSelBoostSceneProc() {
     hideIndicator();
     if (g_receivedLevelData) {
         leaveFor(ScreenId::PreGame);
-    } else if (rewards) {
+    } else if (isEndShown) {
         selectLevel(levelIndex);
         showPopup(winDialog, Popup::Plain, WHITE, 0);
         showCountedScore(getScore());

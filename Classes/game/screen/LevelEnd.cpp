@@ -55,6 +55,7 @@ LevelReport CBubbleGame::makeReport() const {
             .popped = bubbleLayer->poppedCounts.total(),
             .dropped = bubbleLayer->droppedCounts.total(),
             .extraShotsBought = extraShotsBought,
+            .livesTaken = livesTaken,
             .onlyBankShots = goalWatch.getPlay().onlyBankShots,
             .tally = *bubbleLayer};
 }
@@ -69,16 +70,25 @@ void CBubbleGame::judgeLevelGoals() const {
     achieveLevelGoals(g_GoalList, levelIndex, play);
 }
 
-void CBubbleGame::gameEnd() {
-    if (rewards || isLeaving())
+/// A win is settled as it is decided, so that a game that ends during the celebration keeps it; a loss once
+/// it is accepted, as an offer may yet buy it off.
+void CBubbleGame::settleOutcome() {
+    if (rewards)
         return;
-    stopBgm();
-    closeAllPopups();
     updateScore();
     if (!isGameWon)
         stars = 0;
     judgeLevelGoals();
     rewards = settleLevel(makeReport());
+}
+
+void CBubbleGame::gameEnd() {
+    if (isEndShown || isLeaving())
+        return;
+    isEndShown = true;
+    stopBgm();
+    closeAllPopups();
+    settleOutcome();
     if (stars == std::ssize(bubbleLayer->starScores))
         fireworksBack->removeAllChildren();
 

@@ -162,12 +162,16 @@ bool CBubbleGame::payForGoldenPass() {
     return true;
 }
 
-/// The next level opens, and stays open, without this one counting as won.
+/// The next level opens, and stays open, without this one counting as won. A closed gate before it stays
+/// closed, as after a win, and the map shows it.
 void CBubbleGame::skipLevel() {
     LCommon& state = gameState();
     ++state.goldenPassUsed;
     state.goldenPassLevelNumUsed = levelIndex;
     openLevelAfter(levelIndex);
     state.saveState();
-    onNext();
+    if (mapMode == MapMode::Regular && !state.checkLevelUnlocked(levelIndex + 1))
+        onHome();
+    else
+        onNext();
 }

@@ -41,6 +41,13 @@ void openLevelAfter(int level) {
         (gameState().*currentMap().raiseHighestLevel)(level + 1);
 }
 
+bool wouldOpenLevelAfter(int level) {
+    const LCommon& state = gameState();
+    if (isLastLevelOfMap(level) || highestLevelOfMap() > level)
+        return false;
+    return state.mapMode != MapMode::Halloween || level < state.nHalloweenValidMaxLevel;
+}
+
 void selectLevel(int level) {
     (gameState().*currentMap().setCurrentLevel)(level);
 }
@@ -53,7 +60,9 @@ LossOffer offerAfterLoss(int level, bool wasChestShown) {
         return LossOffer::ExtraShots;
 
     const int failures = state.playedCounts()[level] - state.wonCounts()[level];
-    if (failures >= FAILURES_BEFORE_PASS && failures % FAILURES_PER_PASS == 0)
+    // The pass skips to the next level; where it would open none, it would be paid for nothing.
+    const bool isPassDue = failures >= FAILURES_BEFORE_PASS && failures % FAILURES_PER_PASS == 0;
+    if (isPassDue && wouldOpenLevelAfter(level))
         return LossOffer::GoldenPass;
     if (!wasChestShown && state.nFailedGameLifeTime >= GOOD_EFFORT_CHEST_CNT_LOSES)
         return SUPPORT_GOOD_EFFORT_CHEST ? LossOffer::GoodEffortChest : LossOffer::None;

@@ -6,6 +6,9 @@ int highestLevelOfMap();
 bool isLastLevelOfMap(int level);
 /// Raises the map's highest level to the one after `level`, if there is one.
 void openLevelAfter(int level);
+/// `openLevelAfter` would open a level that was not open: `level` is the highest, there is one after it, and
+/// the Halloween map, which opens one more a day, has opened that one.
+bool wouldOpenLevelAfter(int level);
 /// Makes `level` the map's current one.
 void selectLevel(int level);
 

@@ -140,8 +140,6 @@ void CBubbleGame::showResultRewards() {
     setLabelText(*winDialog, "label_vip_point", format("+ %d", rewards->vipPointsWon));
     setLabelText(*winDialog, "label_coin_point", format("+ %d", rewards->coinsWon));
     setLabelText(*winDialog, "label_ticket_point", "+0");
-    if (mapMode == MapMode::Vip)
-        setImage(*winDialog, "imgReward", "Image/common/item_coin.png");
 }
 
 /// How far it is to the next character; the current one stands in when there is none to wait for.

@@ -49,9 +49,11 @@ void payCoins(LCommon& state, int coins, LevelRewards& rewards) {
     state.addItemsWonToHistory(SOURCE_GAME_PLAY, WON_COINS, coins);
 }
 
-void payCollectedItems(LCommon& state, const LevelTally& tally, LevelRewards& rewards) {
+/// The life spent on the level comes back, if one was taken.
+void payCollectedItems(LCommon& state, const LevelReport& report, LevelRewards& rewards) {
     constexpr int LIFE_SPENT_ON_LEVEL = 1;
-    rewards.livesWon = tally.livesCollected + LIFE_SPENT_ON_LEVEL;
+    const LevelTally& tally = report.tally;
+    rewards.livesWon = tally.livesCollected + std::min(report.livesTaken, LIFE_SPENT_ON_LEVEL);
     state.addItemsWonToHistory(SOURCE_GAME_PLAY, WON_LIVES, tally.livesCollected);
     payCoins(state, tally.coinsCollected, rewards);
     for (int type = FIRST_ANIMAL_BOOST; type <= LAST_NORMAL_BOOST; ++type) {
@@ -123,7 +125,7 @@ void recordWin(LCommon& state, const LevelReport& report, LevelRewards& rewards)
         recordMapWin(state, report.level, rewards);
     }
     AppShell::app->sendFuseEventPerLevel("Wins level");
-    payCollectedItems(state, report.tally, rewards);
+    payCollectedItems(state, report, rewards);
 }
 
 void recordLoss(LCommon& state, int level) {
@@ -178,8 +180,7 @@ void rewardSideMapWin(LCommon& state, const LevelReport& report, LevelRewards& r
     const bool keepsStars = isVip || state.mapMode == MapMode::Halloween;
     if (takeFirstWin(state, report.level, keepsStars)) {
         rewards.vipPointsWon = isVip ? VIP_LEVEL_REWARD : vipPointByLevel(report.level);
-        if (!isVip)
-            state.additionalVipPoint += rewards.vipPointsWon;
+        state.additionalVipPoint += rewards.vipPointsWon;
         payCoins(state, isVip ? VIP_LEVEL_REWARD : CNT_COIN_BEAT_LEVEL, rewards);
     }
     if (keepsStars)

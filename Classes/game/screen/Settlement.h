@@ -17,6 +17,8 @@ struct LevelReport {
     int popped = 0;
     int dropped = 0;
     int extraShotsBought = 0;
+    /// The lives that its start took.
+    int livesTaken = 0;
     bool onlyBankShots = false;
     LevelTally tally;
 };

@@ -101,7 +101,7 @@ void CSelBoostScene::startGame() {
         state.mushroomInfos.at(state.curMushroomHut).isCompleteLastLevel = 0;
         state.cntMushroomPlay = std::max(state.cntMushroomPlay - 1, 0);
     }
-    state.addLiveCount(-livesPerPlay());
+    state.livesTakenForPlay = state.takeLives(livesPerPlay());
     state.totalLivesSpent += livesPerPlay();
     refreshInfo();
     changeScreen(ScreenId::Game);

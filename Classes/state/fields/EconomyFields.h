@@ -12,6 +12,8 @@
 struct EconomyFields {
     int magicCount = 0; ///< Coins.
     int liveCount = 0;
+    /// What the start of the level being opened took, which unlimited lives make nothing. Not saved.
+    int livesTakenForPlay = 0;
     int spinCount = 0; ///< Daily spins.
     int ticketSpinCount = 0;
     int goldenPassCount = 0;

@@ -12,8 +12,6 @@ namespace {
 
 /// The answers that are only passed on to the screen.
 constexpr std::pair<Answer, SceneEvent> FORWARDED_ANSWERS[] = {
-    {Answer::LifeCollected, SceneEvent::LifeCollected},
-    {Answer::LifeGiven, SceneEvent::LifeGiven},
     {Answer::SocialFriends, SceneEvent::SocialFriends},
     {Answer::VersionChecked, SceneEvent::VersionChecked},
     {Answer::LevelData, SceneEvent::LevelData},
@@ -49,6 +47,14 @@ void relayRestore(const std::string& text, StoreResult result) {
         store.successfulRestore({text});
     else if (result == StoreResult::Failure)
         store.failedRestore(text);
+}
+
+/// The screen hears only of a confirmation that settled a gift.
+void settleGift(AppShell& app, GiftWay way, SceneEvent event, const std::string& text, int value) {
+    if (!gameState().settleGift(way, text))
+        return;
+    app.sendMixpanelEventFriends("Friends");
+    app.sendEventToCurrentScene(event, text, value);
 }
 
 } // namespace
@@ -102,6 +108,10 @@ void AppShell::receivedFromNative(Answer id, const std::string& text, int value)
         return receivedLiveReqList(text);
     case Answer::LivesToCollect:
         return receivedCollectLiveList(text);
+    case Answer::LifeCollected:
+        return settleGift(*this, GiftWay::Collected, SceneEvent::LifeCollected, text, value);
+    case Answer::LifeGiven:
+        return settleGift(*this, GiftWay::Given, SceneEvent::LifeGiven, text, value);
     case Answer::LifeRequested:
         if (value != 0) {
             addSaturating(state.requestlifeCount, 1);

@@ -181,10 +181,12 @@ void AppShell::checkIncomingRequests() {
 }
 
 void AppShell::giveLive(const std::string& requestId) {
+    gameState().awaitGift(GiftWay::Given, requestId);
     sendMessageToNative(Request::GiveLife, requestId);
 }
 
 void AppShell::collectLive(const std::string& requestId) {
+    gameState().awaitGift(GiftWay::Collected, requestId);
     sendMessageToNative(Request::CollectLife, requestId);
 }
 

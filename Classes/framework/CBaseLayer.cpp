@@ -96,6 +96,8 @@ void CBaseLayer::onProcEvent(SceneEvent event, int value, const std::string& tex
     case SceneEvent::LoginChanged:
         return onLoginChanged();
     case SceneEvent::RatingRewarded:
+    case SceneEvent::LifeCollected:
+    case SceneEvent::LifeGiven:
         return refreshInfo();
     case SceneEvent::LevelData:
         g_receivedLevelData = value != 0;

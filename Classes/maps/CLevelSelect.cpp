@@ -24,7 +24,17 @@ void toggle(Node& node) {
     node.setVisible(!node.isVisible());
 }
 
+/// A switch shows the border of the images once; a later visit, by whatever way, opens at the current level.
+bool takeImageSwitch() {
+    if (g_sceneTransitionType != SceneTransition::SwitchMapImage)
+        return false;
+    g_sceneTransitionType = SceneTransition::None;
+    return true;
+}
+
 } // namespace
+
+CLevelSelect::CLevelSelect() : MapScreen(MapMode::Regular), isAfterImageSwitch(takeImageSwitch()) {}
 
 Ref<Scene> CLevelSelect::scene() {
     return sceneHolding(make<CLevelSelect>());
@@ -81,7 +91,7 @@ const MapImage& CLevelSelect::shownImage() const {
 }
 
 int CLevelSelect::levelToShow() const {
-    if (g_sceneTransitionType != SceneTransition::SwitchMapImage)
+    if (!isAfterImageSwitch)
         return MapScreen::levelToShow();
     return gameState().curWorldmap == 0 ? getWorldmapEndLevel(0) : getWorldmapStartLevel(1);
 }

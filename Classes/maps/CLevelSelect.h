@@ -10,7 +10,7 @@ public:
     static inline bool shownSaleAfterBoot = false;
 
     static engine::Ref<engine::Scene> scene();
-    CLevelSelect() : MapScreen(MapMode::Regular) {}
+    CLevelSelect();
 
     void onEnter() override;
     void onExit() override;
@@ -87,4 +87,6 @@ private:
 
     Widget* vipLockedInfo = nullptr;
     std::vector<tagFriendInfo> localFriends;
+    /// Reached through a switch between the images, the map opens at their border.
+    bool isAfterImageSwitch;
 };

@@ -33,7 +33,6 @@ MapConfig regularMap() {
         .fireZ = 10,
         .mowsAndBeeLook = MOW_LOOK,
         .backButton = {},
-        .savesGifts = false,
     };
 }
 
@@ -76,7 +75,6 @@ MapConfig halloweenMap() {
     map.maxLevel = &LCommon::nHalloweenMaxLevel;
     map.setCurLevel = &LCommon::setHalloweenCurLevel;
     map.setMaxLevel = &LCommon::setHalloweenMaxLevel;
-    map.savesGifts = true;
     return map;
 }
 
@@ -101,7 +99,6 @@ MapConfig valentineMap() {
     map.setMaxLevel = &LCommon::setValentineMaxLevel;
     map.mowsAndBeeLook = BEE_AND_ANIMALS_LOOK;
     map.backButton = {"Image/valentine/btn_back_world_n.png", "Image/valentine/btn_back_world_p.png"};
-    map.savesGifts = true;
     return map;
 }
 

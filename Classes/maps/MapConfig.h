@@ -55,8 +55,6 @@ struct MapConfig {
     /// Of a level whose goal is the mows and the bee.
     LevelLook mowsAndBeeLook;
     ButtonPictures backButton;
-    /// A life that was given or collected is saved at once.
-    bool savesGifts;
 
     LevelLook lookOf(LEVEL_TYPE type, bool isHard) const;
 };

@@ -150,21 +150,6 @@ void MapScreen::onSelectedCollect(Widget& button) {
         AppShell::app->collectLive(request->requestId);
 }
 
-void MapScreen::giveLive() {
-    settleGift(-1, gameState().sendlifeCount);
-}
-
 void MapScreen::collectLive() {
-    settleGift(1, gameState().receivelifeCount);
     showMessageBox("Information", "The live is successfully collected.");
-}
-
-/// A life changes hands only once the host has confirmed it.
-void MapScreen::settleGift(int lives, int& counter) {
-    gameState().addLiveCount(lives);
-    ++counter;
-    if (config.savesGifts)
-        gameState().saveState();
-    AppShell::app->sendMixpanelEventFriends("Friends");
-    refreshInfo();
 }

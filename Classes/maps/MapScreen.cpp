@@ -138,8 +138,6 @@ void MapScreen::onProcEvent(SceneEvent event, int value, const std::string& text
         return scheduleOnce(&MapScreen::receivedCollectLiveList, GIFT_EVENT_DELAY);
     case SceneEvent::LifeCollected:
         return collectLive();
-    case SceneEvent::LifeGiven:
-        return giveLive();
     case SceneEvent::SmallPowerupPackBought:
         return initPowerups();
     case SceneEvent::RatingRewarded:

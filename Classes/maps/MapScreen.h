@@ -102,9 +102,8 @@ private:
     void showReqPopup(bool collect);
     void onSelectedGive(Widget& button);
     void onSelectedCollect(Widget& button);
-    void giveLive();
+    /// The host has confirmed a life collected; it has been credited wherever the player was.
     void collectLive();
-    void settleGift(int lives, int& counter);
 
     MapGround* ground = nullptr;
     std::vector<Decoration> decorations;

@@ -183,6 +183,12 @@ public:
     void clearFriendList() { friendMap.clear(); }
     TReqInfo popLiveReqAtIndex(int index);
     TReqInfo popCollectAtIndex(int index);
+    /// A life changes hands only once the host confirms the request that the player's tap sent; the screen
+    /// that is up then may be any. This remembers a request that went out.
+    void awaitGift(GiftWay way, const std::string& requestText);
+    /// Settles the request that a confirmation carries the text of, or the oldest when it carries none: moves
+    /// the life, counts it and saves. False, and nothing changes, when no such request awaits.
+    bool settleGift(GiftWay way, const std::string& answerText);
     int numberOfAcceptableMessages() const;
     void acceptMessages(int count);
 

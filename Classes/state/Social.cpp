@@ -1,4 +1,5 @@
 #include "state/LCommon.h"
+#include "state/SafeMath.h"
 #include "state/TimeText.h"
 
 #include <algorithm>
@@ -57,6 +58,24 @@ TReqInfo LCommon::popLiveReqAtIndex(int index) {
 
 TReqInfo LCommon::popCollectAtIndex(int index) {
     return takeRequest(collectList, index);
+}
+
+void LCommon::awaitGift(GiftWay way, const std::string& requestText) {
+    (way == GiftWay::Collected ? collectsAwaited : givesAwaited).push_back(requestText);
+}
+
+bool LCommon::settleGift(GiftWay way, const std::string& answerText) {
+    const bool isCollected = way == GiftWay::Collected;
+    std::vector<std::string>& awaited = isCollected ? collectsAwaited : givesAwaited;
+    const auto request = answerText.empty() ? awaited.begin() : std::ranges::find(awaited, answerText);
+    if (request == awaited.end())
+        return false;
+
+    awaited.erase(request);
+    addLiveCount(isCollected ? 1 : -1);
+    addSaturating(isCollected ? receivelifeCount : sendlifeCount, 1);
+    saveState();
+    return true;
 }
 
 int LCommon::numberOfAcceptableMessages() const {

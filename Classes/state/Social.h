@@ -39,6 +39,9 @@ struct TReqInfo {
 
 enum ServerUserKind : int { USER_ASKS_FOR_LIFE, USER_SENT_LIFE };
 
+/// Which way a life goes between the player and a friend.
+enum class GiftWay { Collected, Given };
+
 /// A row of the mailbox.
 struct tagServerUser {
     int userNumber = 0;

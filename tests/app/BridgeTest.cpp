@@ -7,10 +7,9 @@ namespace {
 using Bridge = AppTest;
 
 TEST_F(Bridge, AnswersBecomeTheirSceneEvents) {
-    const std::pair<int, int> eventOfAnswer[] = {{240, 1008}, {241, 1009}, {242, 1022}, {255, 1019},
-                                                 {262, 1011}, {263, 1012}, {266, 1013}, {285, 1020},
-                                                 {286, 1021}, {291, 1023}, {292, 1025}, {293, 1024},
-                                                 {294, 1026}, {295, 1027}, {297, 1028}, {298, 1029}};
+    const std::pair<int, int> eventOfAnswer[] = {
+        {242, 1022}, {255, 1019}, {262, 1011}, {263, 1012}, {266, 1013}, {285, 1020}, {286, 1021},
+        {291, 1023}, {292, 1025}, {293, 1024}, {294, 1026}, {295, 1027}, {297, 1028}, {298, 1029}};
     for (const auto& [answer, event] : eventOfAnswer) {
         bridge::answer(Answer{answer}, "text", 7);
         EXPECT_THAT(takeEvents(), ElementsAre(Raised{SceneEvent{event}, "text", 7}));
@@ -19,6 +18,40 @@ TEST_F(Bridge, AnswersBecomeTheirSceneEvents) {
         bridge::answer(Answer{answer}, "text", 7);
     EXPECT_THAT(takeEvents(),
                 ElementsAre(Raised{SceneEvent::PushReceived}, Raised{SceneEvent::LoginChanged, "", 1}));
+}
+
+TEST_F(Bridge, AConfirmedGiftMovesALifeOnceForEachRequestSentAndIsSavedAtOnce) {
+    state.liveCount = 2;
+    app.collectLive("g1");
+    app.collectLive("g2");
+    app.giveLive("r1|ann");
+
+    // Confirmations of what was not sent, or sent the other way, settle nothing and tell no screen.
+    for (const auto& [answer, text] : {std::pair{Answer::LifeCollected, "r1|ann"},
+                                       {Answer::LifeCollected, "g3"},
+                                       {Answer::LifeGiven, "g1"}})
+        bridge::answer(answer, text, 1);
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    EXPECT_EQ(state.liveCount, 2);
+
+    bridge::answer(Answer::LifeCollected, "g2", 1);
+    bridge::answer(Answer::LifeCollected, "g2", 1);
+    bridge::answer(Answer::LifeGiven, "r1|ann", 1);
+    EXPECT_THAT(takeEvents(), ElementsAre(Raised{SceneEvent::LifeCollected, "g2", 1},
+                                          Raised{SceneEvent::LifeGiven, "r1|ann", 1}));
+
+    // What the next launch finds.
+    state.loadState();
+    EXPECT_EQ(state.liveCount, 2);
+    EXPECT_EQ(state.receivelifeCount, 1);
+    EXPECT_EQ(state.sendlifeCount, 1);
+
+    // A host that names no request confirms the oldest that awaits, as long as one does.
+    bridge::answer(Answer::LifeCollected, "", 1);
+    bridge::answer(Answer::LifeCollected, "", 1);
+    state.loadState();
+    EXPECT_EQ(state.liveCount, 3);
+    EXPECT_EQ(state.receivelifeCount, 2);
 }
 
 TEST_F(Bridge, AnAnswerWithoutAScreenStillChangesTheState) {

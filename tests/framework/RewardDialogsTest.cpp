@@ -6,7 +6,7 @@ namespace {
 
 using RewardDialogs = ScreenTest<>;
 
-TEST_F(RewardDialogs, ANotificationPaysItsRowAndAnUnknownOneOpensNothing) {
+TEST_F(RewardDialogs, ANotificationPaysItsRowAndSavesItAndAnUnknownOneOpensNothing) {
     layer->onProcEvent(SceneEvent::LocalNotificationOpened, -1, "");
     EXPECT_THAT(layer->popupIds(), IsEmpty());
 
@@ -15,6 +15,8 @@ TEST_F(RewardDialogs, ANotificationPaysItsRowAndAnUnknownOneOpensNothing) {
     layer->onProcEvent(SceneEvent::LocalNotificationOpened, 3, "");
     press("btnCollect");
     EXPECT_EQ(state.magicCount, coins + 17);
+    state.loadState();
+    EXPECT_EQ(state.magicCount, coins + 17) << "saved";
 }
 
 TEST_F(RewardDialogs, AQuestRewardIsSavedWhenCollectedBeforeItsFlightEnds) {

@@ -161,8 +161,10 @@ void CBaseLayer::acceptMailbox() {
         showIndicator();
         AppShell::app->sendLives();
     }
-    if (!accepted.givers.empty())
+    if (!accepted.givers.empty()) {
+        state.saveState();
         showMessageBox("Received Lives", receivedLivesText(accepted.givers));
+    }
     refreshInfo();
 }
 

@@ -22,5 +22,6 @@ void CBaseLayer::showLocalNotifAlert(int row) {
 
 void CBaseLayer::collectLocalNotifReward(int row) {
     gameState().addMagicCount(scheduled_local_notification_list.at(row).coins);
+    gameState().saveState();
     refreshInfo();
 }

@@ -18,6 +18,9 @@ struct SocialFields {
     std::vector<TReqInfo> collectList;          ///< Lives to collect.
     std::vector<tagServerUser> requestUserList; ///< Users whom the player can ask for lives.
     std::vector<tagServerUser> giftUserList;    ///< Messages received.
+    /// The texts of the collects and of the gifts sent to the host and not yet confirmed, oldest first.
+    std::vector<std::string> collectsAwaited;
+    std::vector<std::string> givesAwaited;
     bool isGiftRequestsAsked = false;
     int secDailyMessageAccepted = 0;
     int cntDailyMessageAccepted = 0;

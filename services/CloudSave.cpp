@@ -5,10 +5,12 @@
 #include "engine/core/Format.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
+#include "engine/io/UserDefaults.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 using namespace engine;
@@ -17,6 +19,8 @@ namespace {
 
 constexpr char CLOUD_FILE[] = "cloud_copy.plist";
 constexpr char DEVICE_FILE[] = "qelsavedata.plist";
+/// VIP points that purchases earned and that no save handed back holds yet.
+constexpr char OWED_VIP_POINTS_KEY[] = "services.owedVipPoints";
 
 constexpr std::array VIP_LEVEL_POINTS{0, 250, 600, 1500, 3000, 6000};
 /// From this level on, golden passes accrue weekly, counted from the promotion.
@@ -38,11 +42,16 @@ int earnedVipLevel(const Dictionary& save) {
     return static_cast<int>(reached) - 1;
 }
 
-/// False when the save already holds the level it has earned.
-bool promote(Dictionary& save) {
+/// Adds the points owed. False when there are none and the save already holds the level it has earned.
+bool promote(Dictionary& save, std::int64_t owedPoints) {
+    if (owedPoints > 0) {
+        const std::int64_t points = std::int64_t{integerOf(save, "additionalVipPoint")} + owedPoints;
+        save.set("additionalVipPoint",
+                 std::to_string(std::min<std::int64_t>(points, std::numeric_limits<int>::max())));
+    }
     const int level = earnedVipLevel(save);
     if (level <= integerOf(save, "vipLevel"))
-        return false;
+        return owedPoints > 0;
     save.set("vipLevel", std::to_string(level));
     if (level >= SILVER_LEVEL && integerOf(save, "vipSilverUpgradedTime") <= 0)
         save.set("vipSilverUpgradedTime", std::to_string(clock::nowSeconds()));
@@ -63,15 +72,24 @@ void cloudsave::keep(const std::string& save) {
     std::ignore = files::write(files::writablePath(CLOUD_FILE), save);
 }
 
+void cloudsave::creditVipPoints(int points) {
+    UserDefaults& defaults = UserDefaults::instance();
+    defaults.setInteger(OWED_VIP_POINTS_KEY, defaults.getInteger(OWED_VIP_POINTS_KEY) + points);
+    defaults.flush();
+}
+
 void cloudsave::handBackIfPromoted() {
     const auto copy = files::read(files::writablePath(CLOUD_FILE));
     if (!copy || copy != files::read(files::writablePath(DEVICE_FILE)))
         return;
     auto save = Dictionary::parse(*copy);
-    if (!save || !promote(*save))
+    UserDefaults& defaults = UserDefaults::instance();
+    if (!save || !promote(*save, defaults.getInteger(OWED_VIP_POINTS_KEY)))
         return;
     const std::string promoted = save->serialize();
     keep(promoted);
+    defaults.remove(OWED_VIP_POINTS_KEY);
+    defaults.flush();
     bridge::answer(Answer::RestoredSave, promoted);
 }
 

@@ -2,14 +2,19 @@
 
 #include <string>
 
-/// The server's copy of the save. The game earns VIP points but never raises its own VIP level: the server
-/// does, by handing back a promoted save.
+/// The server's copy of the save. The game earns VIP points for the levels it wins but never raises its own
+/// VIP level: the server does, by handing back a promoted save, which also brings the points that purchases
+/// earned.
 namespace cloudsave {
 
 void keep(const std::string& save);
 
-/// Restores the copy with its VIP level raised, if its points have reached a higher one. A copy that is
-/// behind the device's save is left for a later launch, since restoring it would lose progress.
+/// Owes the player VIP points earned with a purchase, until a save is handed back.
+void creditVipPoints(int points);
+
+/// Restores the copy with the VIP points owed added and its VIP level raised, if its points have reached a
+/// higher one. A copy that is behind the device's save is left for a later launch, since restoring it would
+/// lose progress; the points stay owed until then.
 void handBackIfPromoted();
 
 /// Whether the device holds a save file, readable or not.

@@ -2,6 +2,9 @@
 
 #include "engine/io/UserDefaults.h"
 #include "engine/ui/MessageBox.h"
+#include "services/CloudSave.h"
+
+#include <map>
 
 using namespace engine;
 
@@ -10,6 +13,22 @@ namespace {
 /// Every product bought, each followed by the field separator.
 constexpr char PURCHASES_KEY[] = "services.purchases";
 constexpr int BUY_BUTTON = 0;
+
+/// The coin packs, and the permanent animal power-ups.
+const std::map<std::string, int, std::less<>> VIP_POINTS_BY_PRODUCT{
+    {"com.fernwick.bubblegame.magic.magic15", 5},
+    {"com.fernwick.bubblegame.magic.magic35", 22},
+    {"com.fernwick.bubblegame.magic.magic95", 50},
+    {"com.fernwick.bubblegame.magic.magic200", 90},
+    {"com.fernwick.bubblegame.magic.magic450", 210},
+    {"com.fernwick.bubblegame.magic.magic1200", 650},
+    {"com.fernwick.bubblegame.magic.magic2600", 2000},
+    {"com.fernwick.bubblegame.animalpowerup.sniperaim", 350},
+    {"com.fernwick.bubblegame.animalpowerup.foresight", 175},
+    {"com.fernwick.bubblegame.animalpowerup.undomove", 475},
+    {"com.fernwick.bubblegame.animalpowerup.camerascreen", 625},
+    {"com.fernwick.bubblegame.animalpowerup.extrabubbleswap", 625},
+};
 
 void rememberPurchase(const std::string& productId) {
     UserDefaults& defaults = UserDefaults::instance();
@@ -22,6 +41,11 @@ void rememberPurchase(const std::string& productId) {
 }
 
 } // namespace
+
+int TestStore::vipPointsOf(const std::string& productId) {
+    const auto product = VIP_POINTS_BY_PRODUCT.find(productId);
+    return product == VIP_POINTS_BY_PRODUCT.end() ? 0 : product->second;
+}
 
 void TestStore::serve(Request request, const std::string& text) {
     if (request == Request::BuyProduct)
@@ -45,6 +69,8 @@ void TestStore::completePurchase(const std::string& productId, bool isConfirmed)
         answer(Answer::Purchase, productId, StoreResult::Failure);
     } else {
         rememberPurchase(productId);
+        if (const int points = vipPointsOf(productId); points > 0)
+            cloudsave::creditVipPoints(points);
         answer(Answer::Purchase, productId, StoreResult::Success);
     }
 }

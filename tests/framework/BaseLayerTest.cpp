@@ -124,7 +124,8 @@ TEST_F(BaseLayer, AWaitThatTheHostLeavesUnansweredEndsAfterAWhileAndOnlyThen) {
     EXPECT_THAT(layer->trace, ElementsAre("closed 0", "silent", "closed 0"));
 }
 
-TEST_F(BaseLayer, TheLoginBonusIsPaidOnce) {
+TEST_F(BaseLayer, TheLoginBonusIsPaidOnceAndShownAtOnce) {
+    layer->createActionBar();
     const int coins = state.magicCount;
     layer->onProcEvent(SceneEvent::LoginChanged, 0, "");
     EXPECT_EQ(state.magicCount, coins);
@@ -133,6 +134,7 @@ TEST_F(BaseLayer, TheLoginBonusIsPaidOnce) {
     layer->onProcEvent(SceneEvent::LoginChanged, 0, "");
     layer->onProcEvent(SceneEvent::LoginChanged, 0, "");
     EXPECT_EQ(state.magicCount, coins + 35);
+    EXPECT_EQ(textOf("label_magic"), toString(coins + 35));
 }
 
 TEST_F(BaseLayer, TheSoundSwitchStopsAndRestartsTheScreensMusic) {

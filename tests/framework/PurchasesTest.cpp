@@ -103,6 +103,12 @@ TEST_F(Purchases, ASaleNamesItsUnlimitedLivesInHours) {
     }
 }
 
+TEST_F(Purchases, ADisabledSaleIsNotOffered) {
+    startSale().enabled = 0;
+    layer->showSalesDialog();
+    EXPECT_THAT(layer->popupIds(), IsEmpty());
+}
+
 TEST_F(Purchases, ASaleFollowsTheMagicChestUntilItIsBought) {
     startSale().showMagicChest = true;
     layer->onPopupClosed(Popup::MagicChest);
@@ -131,6 +137,13 @@ TEST_F(Purchases, AGateThatOpenedWhileItsPopupWasUpCostsNothing) {
     press("btnUnlockWithCoin");
     EXPECT_TRUE(gate.unlocked);
     EXPECT_EQ(state.magicCount, UNLOCK_GATE_COIN_AMOUNT);
+}
+
+TEST_F(Purchases, AChestThatBecameFreeWhileItsQuestionWasUpCostsNothing) {
+    state.magicCount = MAGIC_CHEST_OPEN_COST;
+    state.magicChestSecLeft = 0;
+    EXPECT_TRUE(layer->onProcAfterClose(DIALOG_TAG_OPEN_CHEST_YES, 0));
+    EXPECT_EQ(state.magicCount, MAGIC_CHEST_OPEN_COST);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "levelformat/LevelBytes.h"
 #include "services/LevelCatalogue.h"
+#include "services/TestStore.h"
 #include "tests/support/BareApp.h"
 
 #include <filesystem>
@@ -210,6 +211,36 @@ TEST(OfflineStore, AsksFirstAndCanSucceedCancelFailAndRestore) {
     run.settle();
     EXPECT_THAT(run.screen->storeResults,
                 ElementsAre("bought a", "cancelled :b", "failed :c", "not restored ", "restored a|"));
+}
+
+TEST(OfflineStore, APurchaseEarnsTheVipPointsItsShopShowsOnceAndTheServerBringsThemAtALaunch) {
+    const std::string& biggestPack = BUY_MAGIC_IAPS.back();
+    {
+        OfflineRun run;
+        for (int pack = 1; pack < COIN_PACK_COUNT; ++pack)
+            EXPECT_EQ(TestStore::vipPointsOf(BUY_MAGIC_IAPS.at(pack)), coinPurchaseList.at(pack).bonus)
+                << pack;
+        for (std::size_t slot = 0; slot < animal_powerup_index.size(); ++slot)
+            EXPECT_EQ(TestStore::vipPointsOf(BUY_ANIMAL_POWERUP_IAPS.at(slot + 1)),
+                      animal_powerup_info.at(animal_powerup_index.at(slot)).vipPoints)
+                << slot;
+        EXPECT_EQ(TestStore::vipPointsOf(BUY_GOLDEN_PASS), 0);
+
+        LStoreManager::sharedInstance()->buyProduct(biggestPack);
+        tapMessageButton(0);
+        LStoreManager::sharedInstance()->buyProduct(biggestPack);
+        tapMessageButton(1);
+        LStoreManager::sharedInstance()->restore();
+        run.settle();
+        EXPECT_EQ(run.state.getMyVipPoint(), 0);
+        run.app.applicationDidEnterBackground();
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+        OfflineRun run;
+        EXPECT_EQ(run.state.additionalVipPoint, coinPurchaseList.back().bonus);
+        EXPECT_EQ(run.state.vipLevel, 3);
+        run.app.applicationDidEnterBackground();
+    }
 }
 
 TEST(OfflineNotices, AppearOnlyForWhatThePlayerAskedFor) {

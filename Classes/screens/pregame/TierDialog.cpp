@@ -27,9 +27,10 @@ constexpr float LOCKED_GUIDE_FONT_SIZE = 40;
 constexpr float LOCKED_GUIDE_HEIGHT = 38;
 constexpr Size LOCKED_GUIDE_BOX{470, 60};
 /// Under the rent offer: the tier's rule, and under that the time left of the rental, which moves up into
-/// the rule's line when the tier has no rule.
+/// the rule's line when the tier has no rule. A locked character shows the time above its lock guide.
 constexpr float RULE_BELOW_OFFER = 32;
 constexpr float TIME_BELOW_RULE = 38;
+constexpr float TIME_ABOVE_LOCK_GUIDE = 22;
 constexpr float TIER_SENTENCE_FONT_SIZE = 17;
 constexpr Size TIER_SENTENCE_BOX{520, 42};
 
@@ -73,17 +74,19 @@ void showRentOffer(Node& dialog, const tagCharacterInfo& chara) {
     }
 }
 
-/// A locked character's unlock level in large letters on the lock guide, or the sentence about the tier with
-/// the time left of the rental.
+/// A locked character's unlock level in large letters on the lock guide, or the sentence about the tier; with
+/// either, the time left of the rental.
 void showGuide(Node& dialog, const tagCharacterInfo& chara, bool isLocked) {
     const std::string text = unlockGuideOf(chara, isLocked);
     Label* guide = setLabelText(dialog, "lb_tier_desc", text);
     Node* time = dialog.seek("lb_expire_sec");
-    time->setVisible(!isLocked);
     if (isLocked) {
+        const Node* lockGuide = dialog.seek("img_bg_lock_guide");
         guide->setTrueTypeFont(GUIDE_FONT, LOCKED_GUIDE_FONT_SIZE);
         guide->setDimensions(LOCKED_GUIDE_BOX);
-        guide->setPositionY(dialog.seek("img_bg_lock_guide")->getPosition().y + LOCKED_GUIDE_HEIGHT);
+        guide->setPositionY(lockGuide->getPosition().y + LOCKED_GUIDE_HEIGHT);
+        time->setPositionY(lockGuide->getPosition().y + lockGuide->getContentSize().height +
+                           TIME_ABOVE_LOCK_GUIDE);
         return;
     }
     const float ruleY = dialog.seek(RENT_OFFER_LABELS.front())->getPosition().y - RULE_BELOW_OFFER;

@@ -48,5 +48,7 @@ private:
 
 /// Saves or loads every key of the game state.
 void serialState(SaveArchive& archive, LCommon& state);
+/// Whether the save file keeps a value of the state under `key`, so that nothing else may be stored there.
+bool isStateKey(LCommon& state, std::string_view key);
 /// Saves or loads the keys of the unlock gates alone.
 void serialGates(SaveArchive& archive, std::span<tagLevelUnlockInfo> gates);

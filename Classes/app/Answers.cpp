@@ -6,6 +6,8 @@
 #include "state/GameState.h"
 #include "state/SafeMath.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -72,6 +74,11 @@ void AppShell::receivedFromNative(Answer id, const std::string& text, int value)
         return;
 
     case Answer::Purchase:
+        // A store hands over the purchases that it still holds at launch, when no screen can credit them yet.
+        if (StoreResult{value} == StoreResult::Success && !LStoreManager::sharedInstance()->getDelegate()) {
+            heldPurchases.push_back(text);
+            return;
+        }
         return relayPurchase(text, StoreResult{value});
     case Answer::Restore:
         return relayRestore(text, StoreResult{value});
@@ -154,6 +161,11 @@ bool AppShell::sendEventToCurrentScene(SceneEvent event, const std::string& text
 
 void AppShell::levelDataArrived(bool success) {
     receivedFromNative(Answer::LevelData, "", success);
+}
+
+void AppShell::deliverHeldPurchases() {
+    for (const std::string& productId : std::exchange(heldPurchases, {}))
+        LStoreManager::sharedInstance()->successfulPurchase(productId);
 }
 
 void AppShell::receivedRateRes() {

@@ -103,6 +103,8 @@ std::string cloudsave::handBackLost(bool deviceHadSave) {
         return {};
     if (const auto copy = wholeCopy()) {
         bridge::answer(Answer::RestoredSave, *copy);
+        if (!deviceHadSave)
+            return "Your saved game was not on this device, so it has been brought back from its cloud copy.";
         return "Your saved game could not be read, so it has been brought back from its cloud copy.";
     }
     // The game has set the damaged save aside, unless it could not.

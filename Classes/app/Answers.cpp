@@ -6,6 +6,8 @@
 #include "state/GameState.h"
 #include "state/SafeMath.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -78,6 +80,11 @@ void AppShell::receivedFromNative(Answer id, const std::string& text, int value)
         return;
 
     case Answer::Purchase:
+        // A store hands over the purchases that it still holds at launch, when no screen can credit them yet.
+        if (StoreResult{value} == StoreResult::Success && !LStoreManager::sharedInstance()->getDelegate()) {
+            heldPurchases.push_back(text);
+            return;
+        }
         return relayPurchase(text, StoreResult{value});
     case Answer::Restore:
         return relayRestore(text, StoreResult{value});
@@ -164,6 +171,11 @@ bool AppShell::sendEventToCurrentScene(SceneEvent event, const std::string& text
 
 void AppShell::levelDataArrived(bool success) {
     receivedFromNative(Answer::LevelData, "", success);
+}
+
+void AppShell::deliverHeldPurchases() {
+    for (const std::string& productId : std::exchange(heldPurchases, {}))
+        LStoreManager::sharedInstance()->successfulPurchase(productId);
 }
 
 void AppShell::receivedRateRes() {

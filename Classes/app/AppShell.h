@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -160,6 +161,8 @@ private:
     void didGetMyFBProfile(const std::string& id);
     void receivedUserID(const std::string& id);
     void orientationChangedCallback();
+    /// Credits the purchases that arrived before there was a screen to credit them, once.
+    void deliverHeldPurchases();
 
     // SocialLists.cpp
     void receivedFriendPicture(Answer id, const std::string& payload, int length);
@@ -181,6 +184,8 @@ private:
     Attribution noAttribution;
     Attribution* attribution = &noAttribution;
     bool isStartScheduled = false;
+    /// The product ids of purchases that the store handed over before the first screen.
+    std::vector<std::string> heldPurchases;
     bool isWindowed = false;
     bool isSoundOffAtStart = false;
 };

@@ -72,7 +72,7 @@ void AppShell::applyCoinset(const std::string& json, bool isAvailable) {
     const std::vector<PriceTarget> targets = priceTargets();
     for (const SettingsEntry& entry : parseSettingsList(json)) {
         const auto target = std::ranges::find(targets, entry.number("id"), &PriceTarget::id);
-        if (target == targets.end())
+        if (target == targets.end() || !entry.isNoneNegative({"coin_amount"}))
             continue;
         const int amount = entry.number("coin_amount");
         coin_table[target->tableEntry] = amount;

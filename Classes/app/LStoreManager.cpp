@@ -2,6 +2,8 @@
 
 #include "app/AppShell.h"
 #include "state/CSaveUtil.h"
+#include "state/GameState.h"
+#include "state/SaveArchive.h"
 
 LPurchaseDelegate::~LPurchaseDelegate() {
     if (LStoreManager::sharedInstance()->getDelegate() == this)
@@ -24,7 +26,8 @@ void LStoreManager::restore() {
 }
 
 void LStoreManager::successfulPurchase(const std::string& productId) {
-    if (!delegate)
+    // The product's flag is kept beside the state's own values, and must not take the place of one.
+    if (!delegate || isStateKey(gameState(), productId))
         return;
     CSaveUtil::sharedInstance()->setBoolForKey(productId, true);
     CSaveUtil::sharedInstance()->flush();

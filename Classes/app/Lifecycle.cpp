@@ -103,6 +103,7 @@ void AppShell::startGame() {
     sendMixpanelEventChurn("Churn");
     sendNotificationRequest();
     director.runScene(scene);
+    deliverHeldPurchases();
 
     if (state.userId.empty())
         createUser();

@@ -17,6 +17,8 @@ constexpr float REFERENCE_HEIGHT = 1024;
 /// height and would cover the board's top row on a taller one.
 constexpr float TALLEST_ASPECT = 2400.0f / 1080;
 constexpr float REFERENCE_SHOT_SPEED = 1200;
+/// The most of the frame's height that the host's banner may take, whatever height it reports.
+constexpr float TALLEST_BANNER_SHARE = 0.15f;
 constexpr float LEAST_TALL_RATIO = 1.1f;
 /// Dialogs are enlarged on screens whose height is more than this many widths.
 constexpr float LARGE_DIALOG_ASPECT = 1.5f;
@@ -37,7 +39,8 @@ constexpr BoardScale SHORT_SCREEN_BOARD{0.616f, 46.9f, 24};
 
 void AppShell::setScreenValues() {
     const Size frame = Director::instance().getFrameSize();
-    SC_ADHEIGHT = gameState().isRemoveAds ? 0 : SC_BANNERHEIGHT;
+    SC_ADHEIGHT =
+        gameState().isRemoveAds ? 0 : std::clamp(SC_BANNERHEIGHT, 0.0f, frame.height * TALLEST_BANNER_SHARE);
     SC_WIDTH = DESIGN_WIDTH;
     SC_FACTOR = DESIGN_WIDTH / frame.width;
     SC_HEIGHT = (frame.height - SC_ADHEIGHT) * SC_FACTOR;

@@ -59,6 +59,9 @@ bool isCharacter(int id) {
 }
 
 void applySetting(const SettingsEntry& entry) {
+    // Each setting is a count, a price, a level number or a switch, none of them below 0.
+    if (!entry.isNoneNegative({"info"}))
+        return;
     const int info = entry.number("info");
     switch (Setting{entry.number("id")}) {
     case Setting::InitialLives:
@@ -120,10 +123,10 @@ std::string dropName(int item, int count) {
     return LCommon::getRewardItemName(item);
 }
 
-/// Nothing for a theme that we do not ship.
+/// Nothing for a theme that we do not ship, or for coins below none.
 std::optional<tagSalesRewardItem> saleOf(const SettingsEntry& entry) {
     const SaleTheme* theme = std::ranges::find(SALE_THEMES, entry.text("theme"), &SaleTheme::name);
-    if (theme == std::end(SALE_THEMES))
+    if (theme == std::end(SALE_THEMES) || !entry.isNoneNegative({"cnt_coins"}))
         return std::nullopt;
 
     const int character = entry.index("character");
@@ -191,8 +194,11 @@ void AppShell::loadCharacterDetails(const std::string& json, bool isAvailable) {
     std::vector<tagCharacterInfo>& characters = gameState().characters;
     const std::vector<SettingsEntry> entries = parseSettingsList(json);
     for (std::size_t row = 0; row < std::min(entries.size(), characters.size()); ++row) {
-        if (const int id = entries[row].index("character_id"); isCharacter(id))
-            characters[row] = characterOf(entries[row], id);
+        const SettingsEntry& entry = entries[row];
+        if (const int id = entry.index("character_id");
+            isCharacter(id) &&
+            entry.isNoneNegative({"extra_bubble", "drop_percent", "drop_reward_quantity", "mushroom_play"}))
+            characters[row] = characterOf(entry, id);
     }
     // The new rows get their saved unlock levels and wins.
     gameState().loadState();
@@ -207,6 +213,8 @@ void AppShell::loadMagicChestDrop(const std::string& json, bool isAvailable) {
         const int item = rewardOrNone(entry.number("item_reward"));
         const int count = entry.number("quantity");
         const int weight = entry.scaled("probability", DROP_WEIGHT_SCALE);
+        if (!entry.isNoneNegative({"quantity"}) || weight < 0)
+            continue;
         drops.push_back({item, dropName(item, count), count, static_cast<float>(weight)});
     }
 }
@@ -214,16 +222,19 @@ void AppShell::loadMagicChestDrop(const std::string& json, bool isAvailable) {
 void AppShell::loadExtraBubbleReward(const std::string& json, bool isAvailable) {
     if (!requireDocument(isAvailable))
         return;
-    const std::vector<SettingsEntry> entries = parseSettingsList(json);
-    EXTRA_BUBBLES_OPTION_COUNT = static_cast<int>(std::min(entries.size(), g_extra_bubbles_info.size()));
-    for (int row = 0; row < EXTRA_BUBBLES_OPTION_COUNT; ++row) {
-        const SettingsEntry& entry = entries[row];
-        g_extra_bubbles_info[row] = {.reward1 = entry.number("reward1"),
-                                     .cnt_reward1 = entry.number("cnt_reward1"),
-                                     .reward2 = boostOrNone(entry.number("reward2")),
-                                     .cnt_reward2 = entry.number("cnt_reward2"),
-                                     .price = entry.number("price"),
-                                     .probability = entry.scaled("probability", 1)};
+    EXTRA_BUBBLES_OPTION_COUNT = 0;
+    for (const SettingsEntry& entry : parseSettingsList(json)) {
+        if (EXTRA_BUBBLES_OPTION_COUNT == std::ssize(g_extra_bubbles_info))
+            break;
+        const tagExtraBubblesInfo offer{.reward1 = entry.number("reward1"),
+                                        .cnt_reward1 = entry.number("cnt_reward1"),
+                                        .reward2 = boostOrNone(entry.number("reward2")),
+                                        .cnt_reward2 = entry.number("cnt_reward2"),
+                                        .price = entry.number("price"),
+                                        .probability = entry.scaled("probability", 1)};
+        // An offer gives at least one shot to go on with.
+        if (offer.cnt_reward1 > 0 && entry.isNoneNegative({"cnt_reward2", "price", "probability"}))
+            g_extra_bubbles_info[EXTRA_BUBBLES_OPTION_COUNT++] = offer;
     }
 }
 

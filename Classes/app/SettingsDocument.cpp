@@ -54,6 +54,10 @@ int SettingsEntry::scaled(const std::string& name, double scale) const {
     return static_cast<int>(std::clamp<double>(value * scale, Limits::min(), Limits::max()));
 }
 
+bool SettingsEntry::isNoneNegative(std::initializer_list<const char*> names) const {
+    return std::ranges::none_of(names, [this](const char* name) { return number(name) < 0; });
+}
+
 std::vector<SettingsEntry> parseSettingsList(const std::string& json) {
     const rapidjson::Document document = parse(json);
     std::vector<SettingsEntry> entries;

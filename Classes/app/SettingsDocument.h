@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ public:
     /// A decimal member times `scale`, cut to a whole number.
     int scaled(const std::string& name, double scale) const;
     bool isOn(const std::string& name) const { return number(name) == 1; }
+    /// Whether none of these members is below 0. Prices, counts and amounts never are: an entry that holds
+    /// such a value is refused whole, as one whose index lies outside its table.
+    bool isNoneNegative(std::initializer_list<const char*> names) const;
 
     bool isObject = false;
     std::map<std::string, std::string> members;

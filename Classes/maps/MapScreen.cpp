@@ -97,9 +97,9 @@ void MapScreen::onLevelTapped(int level) {
 
 void MapScreen::fetchLevel(int level, bool evenIfLoaded) {
     isLevelChosen = true;
+    chosenLevel = level;
     spawn_alg_difficulty = 1;
-    const LevelTable table = levelTableOf(config.mode);
-    g_receivedLevelData = table.hasIndex(level) && table.slots[static_cast<std::size_t>(level)].isLoaded();
+    g_receivedLevelData = hasLevelData(level);
     if (!g_receivedLevelData || evenIfLoaded)
         AppShell::app->downloadLevelInfo(level);
 
@@ -108,6 +108,11 @@ void MapScreen::fetchLevel(int level, bool evenIfLoaded) {
         openNextScreen();
     else
         showIndicator();
+}
+
+bool MapScreen::hasLevelData(int level) const {
+    const LevelTable table = levelTableOf(config.mode);
+    return table.hasIndex(level) && table.slots[static_cast<std::size_t>(level)].isLoaded();
 }
 
 void MapScreen::onLevelDataEvent() {
@@ -126,6 +131,8 @@ void MapScreen::onProcEvent(SceneEvent event, int value, const std::string& text
     CBaseLayer::onProcEvent(event, value, text);
     switch (event) {
     case SceneEvent::LevelData:
+        // Data that is not in the table came for some other request: the map waits on.
+        g_receivedLevelData = g_receivedLevelData && hasLevelData(chosenLevel);
         isAwaitingLevel = isAwaitingLevel && value != 0;
         return onLevelDataEvent();
     case SceneEvent::SpawnParameters:

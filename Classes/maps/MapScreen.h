@@ -84,6 +84,7 @@ private:
     };
 
     void onLevelDataEvent();
+    bool hasLevelData(int level) const;
 
     void loadBackgroundAndAnims();
     void addLevelButton(int level);
@@ -110,6 +111,8 @@ private:
     /// Stays set once a level was tapped, so that data which comes late still opens the next screen, unless
     /// the player was told that it did not come.
     bool isLevelChosen = false;
+    /// The index in the map's table of the level that fetchLevel was last asked for.
+    int chosenLevel = -1;
     /// The busy indicator is up for a level's data.
     bool isAwaitingLevel = false;
     engine::Weak<engine::ScrollView> giveListView;

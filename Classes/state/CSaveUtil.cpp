@@ -64,6 +64,8 @@ bool CSaveUtil::saveToFile(std::string_view text, const std::string& file) {
 }
 
 bool CSaveUtil::replaceFile(std::string_view text) {
+    if (path.empty())
+        return false;
     if (isDamagedFileInTheWay && !files::setAside(path))
         return false;
     isDamagedFileInTheWay = false;

@@ -17,6 +17,8 @@ public:
     static void destroyInstance();
 
     explicit CSaveUtil(const std::string& fileName);
+    /// A store in memory alone, which no file backs: flush() fails.
+    CSaveUtil() = default;
 
     /// Reads the file again. A missing one gives an empty store; so does a damaged one, which is set aside.
     void loadData();
@@ -36,6 +38,7 @@ public:
     std::string getStringForKey(std::string_view key, std::string_view fallback = {}) const;
     /// A nested dictionary; null when there is none.
     const engine::Dictionary* getObjectForKey(std::string_view key) const;
+    bool hasKey(std::string_view key) const { return dictionary.entries().contains(key); }
     /// The bytes past the end of the stored text become `fill`.
     void getByteArray(std::string_view key, std::span<std::uint8_t> bytes, std::uint8_t fill = 0) const;
 

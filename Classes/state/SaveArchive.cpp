@@ -4,6 +4,7 @@
 #include "state/LCommon.h"
 
 #include <algorithm>
+#include <limits>
 
 void SaveArchive::number(std::string_view key, int& value, int fallback) {
     if (isLoading())
@@ -17,6 +18,10 @@ void SaveArchive::ranged(std::string_view key, int& value, int low, int high, in
         value = std::clamp(store.getIntegerForKey(key, fallback), low, high);
     else
         store.setIntegerForKey(key, std::clamp(value, low, high));
+}
+
+void SaveArchive::balance(std::string_view key, int& value, int fallback) {
+    ranged(key, value, 0, std::numeric_limits<int>::max(), fallback);
 }
 
 void SaveArchive::real(std::string_view key, float& value) {

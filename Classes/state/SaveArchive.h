@@ -22,6 +22,8 @@ public:
     void number(std::string_view key, int& value, int fallback = 0);
     /// A number that indexes a table or bounds a loop; it is brought into range both ways.
     void ranged(std::string_view key, int& value, int low, int high, int fallback = 0);
+    /// What the player holds of something, which is never below none.
+    void balance(std::string_view key, int& value, int fallback = 0);
     /// A byte or an enum, stored as a number and ranged like one.
     template <typename Value>
     void converted(std::string_view key, Value& value, Value low, Value high, Value fallback = {}) {
@@ -48,5 +50,7 @@ private:
 
 /// Saves or loads every key of the game state.
 void serialState(SaveArchive& archive, LCommon& state);
+/// Whether the save file keeps a value of the state under `key`, so that nothing else may be stored there.
+bool isStateKey(LCommon& state, std::string_view key);
 /// Saves or loads the keys of the unlock gates alone.
 void serialGates(SaveArchive& archive, std::span<tagLevelUnlockInfo> gates);

@@ -70,19 +70,19 @@ void serialCurrencies(SaveArchive& archive, LCommon& state) {
     if (MAX_LIVE < 1)
         MAX_LIVE = INIT_LIVE;
     archive.number("MAX_TICKET", MAX_TICKET, INIT_TICKET_COUNT);
-    archive.number("liveCount", state.liveCount, INIT_LIVE);
-    archive.number("magicCount", state.magicCount, INIT_COIN_COUNT);
-    archive.number("cntMushroomTicket", state.cntMushroomTicket, INIT_TICKET_COUNT);
+    archive.balance("liveCount", state.liveCount, INIT_LIVE);
+    archive.balance("magicCount", state.magicCount, INIT_COIN_COUNT);
+    archive.balance("cntMushroomTicket", state.cntMushroomTicket, INIT_TICKET_COUNT);
     archive.ranged("spinCount", state.spinCount, 0, MAX_SPIN_COUNT, 1);
     archive.ranged("ticketSpinCount", state.ticketSpinCount, 0, MAX_SPIN_COUNT, 2);
-    archive.number("goldenPassCount", state.goldenPassCount);
+    archive.balance("goldenPassCount", state.goldenPassCount);
     archive.number("payoutCount", state.payoutCount);
     archive.number("additionalVipPoint", state.additionalVipPoint);
     archive.number("cntSessionWithSale", state.cntSessionWithSale);
     archive.number("lastPurchasedSale", state.lastPurchasedSale);
     archive.ranged("vipLevel", state.vipLevel, 0, VIP_RANK_COUNT - 1);
     for (int boost = 0; boost < BOOST_SLOT_COUNT; ++boost) {
-        archive.number(format("boostCount_%d", boost), state.boostCount[boost]);
+        archive.balance(format("boostCount_%d", boost), state.boostCount[boost]);
         archive.number(format("total_powerup_count_%d", boost), state.total_powerup_count[boost]);
         archive.flag(format("boost_unlock_%d", boost), state.boost_unlock[boost]);
         archive.flag(format("received_free_powerup_%d", boost), state.received_free_powerup[boost]);

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int MAX_CHARA_LOGIN_BONUS = 2;
+/// Set, and flushed at once, on the first start of an installation.
+constexpr const char* HAS_RUN_KEY = "isFirstRun";
 
 void grantOwedHutPlay(LCommon& state) {
     const int winsNeeded = state.characters.at(state.curChara).mushroomPlay;
@@ -91,12 +93,20 @@ bool LCommon::loadFromString(const std::string& text) {
     return true;
 }
 
+bool isStateKey(LCommon& state, std::string_view key) {
+    if (key == HAS_RUN_KEY)
+        return true;
+    CSaveUtil keys;
+    SaveArchive archive(keys, SaveArchive::Direction::Save);
+    serialState(archive, state);
+    return keys.hasKey(key);
+}
+
 std::string LCommon::getSavedData() const {
     return CSaveUtil::sharedInstance()->getSavedData();
 }
 
 bool LCommon::checkFirstRun() {
-    constexpr const char* HAS_RUN_KEY = "isFirstRun";
     CSaveUtil& store = *CSaveUtil::sharedInstance();
     if (store.getBoolForKey(HAS_RUN_KEY))
         return false;

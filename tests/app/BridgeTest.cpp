@@ -227,6 +227,19 @@ TEST_F(Bridge, StoreResultsReachTheScreenAndOnlyAPurchaseIsSavedAtOnce) {
     EXPECT_FALSE(CSaveUtil::sharedInstance()->getBoolForKey("item2"));
 }
 
+TEST_F(Bridge, APurchaseNamedLikeAKeyOfTheStateIsRefused) {
+    state.magicCount = 130;
+    state.saveState();
+    for (const char* key : {"magicCount", "UnlockLevel_0_unlocked", "levelgoal", "isFirstRun", "item"})
+        bridge::answer(Answer::Purchase, key, 1);
+    EXPECT_THAT(screen->storeResults, ElementsAre("bought item"));
+
+    CSaveUtil::destroyInstance();
+    state.loadState();
+    EXPECT_EQ(state.magicCount, 130);
+    EXPECT_TRUE(CSaveUtil::sharedInstance()->getBoolForKey("item"));
+}
+
 TEST_F(Bridge, ADestroyedScreenStopsBeingTheDelegateButDoesNotUnseatItsSuccessor) {
     showScreen();
     runFor(0.1f);

@@ -172,6 +172,17 @@ TEST_F(Lifecycle, ScreenMetricsFollowTheFrameAndTheBanner) {
     bridge::answer(Answer::BannerHeight, "", 0);
 }
 
+TEST_F(Lifecycle, TheBannerTakesNoMoreThanItsShareOfTheFrame) {
+    Director::instance().setFrameSize({1080, 1920});
+    for (const auto& [reported, taken] : {std::pair{-2000, 0.0f}, {90, 90.0f}, {100000, 288.0f}}) {
+        bridge::answer(Answer::BannerHeight, "", reported);
+        app.setScreenValues();
+        EXPECT_EQ(SC_ADHEIGHT, taken);
+        EXPECT_NEAR(SC_HEIGHT, (1920 - taken) * 768 / 1080, 0.01);
+    }
+    bridge::answer(Answer::BannerHeight, "", 0);
+}
+
 TEST_F(Lifecycle, AWindowOfAnyShapeShowsAPortraitScreenBetweenTheShortestAndTheTallest) {
     struct Case {
         Size frame;

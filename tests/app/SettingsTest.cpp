@@ -1,6 +1,9 @@
 #include "engine/core/Format.h"
 #include "tests/app/AppTest.h"
 
+#include <climits>
+#include <functional>
+
 using testing::FieldsAre;
 using testing::Pair;
 
@@ -44,17 +47,77 @@ TEST_F(Settings, CharactersAreReplacedRowByRowAndKeepTheirSavedWins) {
 TEST_F(Settings, ChestDropsAreNamedAndWeighed) {
     load(Answer::MagicChestDrops, R"([{"item_reward":"11", "quantity":"1", "probability":"0.125"},
                                       {"item_reward":"10", "quantity":"2", "probability":"nan"},
-                                      {"item_reward":"17", "quantity":"0", "probability":"3"}])");
+                                      {"item_reward":"17", "quantity":"0", "probability":"3"},
+                                      {"item_reward":"1", "quantity":"1", "probability":"1e300"}])");
     EXPECT_THAT(state.chestDropItems, ElementsAre(FieldsAre(11, "Life", 1, 12), FieldsAre(10, "Coins", 2, 0),
-                                                  FieldsAre(0, "", 0, 300)));
+                                                  FieldsAre(0, "", 0, 300),
+                                                  FieldsAre(1, "Sniper", 1, static_cast<float>(INT_MAX))));
 }
 
 TEST_F(Settings, AtMostThreeExtraShotOffersAreTaken) {
     load(Answer::ExtraBubbleOffers, R"([{"cnt_reward1":"7", "reward2":"6", "price":"9", "probability":"33.9"},
-                                        {"reward2":"40"}, {}, {}, {}])");
+                                        {"cnt_reward1":"1", "reward2":"40"}, {"cnt_reward1":"1"},
+                                        {"cnt_reward1":"1"}, {"cnt_reward1":"1"}])");
     EXPECT_EQ(EXTRA_BUBBLES_OPTION_COUNT, 3);
     EXPECT_THAT(g_extra_bubbles_info[0], FieldsAre(0, 7, 6, 0, 9, 33));
     EXPECT_EQ(g_extra_bubbles_info[1].reward2, BOOST_NONE);
+}
+
+TEST_F(Settings, AnEntryWithANegativePriceCountOrAmountIsRefused) {
+    const std::vector<tagCharacterInfo> builtIn = state.characters;
+    offerSale("1");
+    ASSERT_TRUE(state.curSaleOffer.enabled);
+    struct Case {
+        Answer answer;
+        const char* json;
+        std::function<void()> expectRefused;
+    };
+    const Case cases[] = {
+        {Answer::CoinSet, R"([{"id":"22", "coin_amount":"-5"}, {"id":"11", "coin_amount":"7"}])",
+         [] {
+             EXPECT_EQ(GOLDEN_PASS_COST, 60);
+             EXPECT_EQ(INFINITE_LIVE_COST, 7);
+         }},
+        {Answer::InitialSettings,
+         R"([{"id":"3", "info":"-100"}, {"id":"8", "info":"-1"}, {"id":"4", "info":"6"}])",
+         [] {
+             EXPECT_EQ(INIT_COIN_COUNT, 20);
+             EXPECT_EQ(RAISE_MAX_LIVE_COST_1, 200);
+             EXPECT_EQ(CNT_COIN_BEAT_LEVEL, 6);
+         }},
+        {Answer::CharacterDetails,
+         R"([{"character_id":"1", "extra_bubble":"-3"}, {"character_id":"2", "drop_reward_quantity":"-5"},
+             {"character_id":"3", "mushroom_play":"-1"}, {"character_id":"4", "drop_percent":"-1"},
+             {"character_id":"5", "extra_bubble":"2"}])",
+         [&] {
+             EXPECT_EQ(state.characters[0].extraBubbles, builtIn[0].extraBubbles);
+             EXPECT_EQ(state.characters[1].dropQuantity, builtIn[1].dropQuantity);
+             EXPECT_EQ(state.characters[2].mushroomPlay, builtIn[2].mushroomPlay);
+             EXPECT_EQ(state.characters[3].dropPercent, builtIn[3].dropPercent);
+             EXPECT_EQ(state.characters[4].extraBubbles, 2);
+         }},
+        {Answer::MagicChestDrops,
+         R"([{"item_reward":"10", "quantity":"-50", "probability":"1"},
+             {"item_reward":"10", "quantity":"1", "probability":"-0.5"},
+             {"item_reward":"11", "quantity":"1", "probability":"1"}])",
+         [&] { EXPECT_THAT(state.chestDropItems, ElementsAre(FieldsAre(11, "Life", 1, 100))); }},
+        {Answer::ExtraBubbleOffers,
+         R"([{"cnt_reward1":"-3", "price":"-500"}, {"cnt_reward1":"3", "price":"-500"},
+             {"cnt_reward1":"3", "reward2":"6", "cnt_reward2":"-1"}, {"cnt_reward1":"3", "probability":"-10"},
+             {"cnt_reward1":"0", "price":"10"}, {"cnt_reward1":"4", "price":"30"}])",
+         [] {
+             EXPECT_EQ(EXTRA_BUBBLES_OPTION_COUNT, 1);
+             EXPECT_THAT(g_extra_bubbles_info[0], FieldsAre(0, 4, 0, 0, 30, 0));
+         }},
+        {Answer::ExtraBubbleOffers, "[{}, {}, {}, {}, {}]", [] { EXPECT_EQ(EXTRA_BUBBLES_OPTION_COUNT, 0); }},
+        {Answer::Sales, R"({"theme":"1", "cnt_coins":"-100"})",
+         [&] { EXPECT_FALSE(state.curSaleOffer.enabled); }},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.json);
+        load(refused.answer, refused.json);
+        refused.expectRefused();
+    }
 }
 
 TEST_F(Settings, EachCoinPriceHasATableEntryOfItsOwnAndSurvivesRescaling) {
@@ -92,8 +155,10 @@ TEST_F(Settings, AnAnimalPriceStaysOnItsRowThroughReloads) {
 TEST_F(Settings, HardLevelsAreReplacedWhole) {
     load(Answer::LevelInitInfo, R"([{"level_num":"9", "hard_level":"1"}])");
     load(Answer::LevelInitInfo,
-         R"([{"level_num":"5", "hard_level":"1"}, 3, {"level_num":"6", "hard_level":"2"}])");
-    EXPECT_THAT(state.levelInitInfos, ElementsAre(FieldsAre(4, true), FieldsAre(5, false)));
+         R"([{"level_num":"5", "hard_level":"1"}, 3, {"level_num":"6", "hard_level":"2"},
+             {"level_num":"-2147483648"}])");
+    EXPECT_THAT(state.levelInitInfos,
+                ElementsAre(FieldsAre(4, true), FieldsAre(5, false), FieldsAre(INT_MIN, false)));
 }
 
 TEST_F(Settings, ASaleShowsAsManyRewardsAsItsThemeHasRoomFor) {

@@ -343,22 +343,36 @@ TEST(OfflineCloud, NeverRestoresACopyThatIsBehindTheDevice) {
     EXPECT_EQ(OfflineRun().state.magicCount, 1234);
 }
 
-TEST(OfflineCloud, BringsBackADamagedSaveAndNeverLosesTheCopy) {
+TEST(OfflineCloud, BringsBackADamagedOrMissingSaveAndNeverLosesTheCopy) {
     const std::string device = files::writablePath("qelsavedata.plist");
     const std::string cloud = files::writablePath("cloud_copy.plist");
-    const auto damages = {+[](const std::string& save) { return save.substr(0, save.size() / 2); },
-                          +[](const std::string&) { return std::string("\x01garbage"); }};
+    struct Damage {
+        /// Nothing for a save that is gone.
+        std::optional<std::string> (*damage)(const std::string& save);
+        const char* told;
+    };
+    const Damage damages[] = {
+        {[](const std::string& save) { return std::optional(save.substr(0, save.size() / 2)); },
+         "Your saved game could not be read, so it has been brought back from its cloud copy."},
+        {[](const std::string&) { return std::optional<std::string>("\x01garbage"); },
+         "Your saved game could not be read, so it has been brought back from its cloud copy."},
+        {[](const std::string&) { return std::optional<std::string>(); },
+         "Your saved game was not on this device, so it has been brought back from its cloud copy."},
+    };
     setLogLevel(LogLevel::Silent);
-    for (const auto damage : damages) {
+    for (const auto& [damage, told] : damages) {
         {
             OfflineRun run;
             run.state.magicCount = 1234;
             run.state.saveState();
         }
-        ASSERT_TRUE(files::write(device, damage(*files::read(device))));
+        if (const auto damaged = damage(*files::read(device)))
+            ASSERT_TRUE(files::write(device, *damaged));
+        else
+            ASSERT_TRUE(files::remove(device));
         OfflineRun run;
         EXPECT_EQ(run.state.magicCount, 1234);
-        EXPECT_THAT(messageText(), HasSubstr("brought back from its cloud copy"));
+        EXPECT_EQ(messageText(), told);
         tapMessageButton(0);
         run.runFor(3);
         run.state.saveState();

@@ -97,6 +97,11 @@ TEST_F(Economy, VipPointsCountTowardsTheNextLevel) {
     state().additionalVipPoint = 9000;
     EXPECT_EQ(state().getVipUpgradePercent(), 100);
     EXPECT_EQ(state().getVipUpgradePoint(), 0);
+    state().additionalVipPoint = 0;
+    for (const auto& [level, percent] : {std::pair{0, 2}, {3, 0}}) {
+        state().vipLevel = level;
+        EXPECT_EQ(state().getVipUpgradePercent(), percent) << "with 5 points on level " << level;
+    }
     state().vipLevel = 5;
     EXPECT_EQ(state().getVipUpgradePercent(), -1);
 }

@@ -101,11 +101,12 @@ TEST_F(Levels, AnUnusableAnswerIsAFailedDownload) {
 TEST_F(Levels, MetadataLinesFillTheirRecordsAndBadOnesAreSkipped) {
     state().loadFromMetaData("mgc1=old");
     state().loadFromMetaData("#map1=9,9,9,9\n\nbst1=9\nmap3=1,2,3,4\r\nmap0=9,9,9,9\nmap596=9,9,9,9\nmap1=9\n"
-                             "mgc15=$0.99,x\nmgc7=\nm=1\n=");
+                             "mgc15=$0.99,x\nmgc7=\nm=1\n=\nmap4=0,0,0,1093");
     const tagLevelMetaInfo& info = state().levelMetaInfo[2];
     EXPECT_THAT((std::array<int, 4>{info.metaValue1, info.metaValue2, info.metaValue3, info.levelTimeSec}),
                 ElementsAre(1, 2, 3, 240));
     EXPECT_EQ(state().levelMetaInfo[0].metaValue1, 0);
+    EXPECT_EQ(state().levelMetaInfo[3].levelTimeSec, 1092 * 60) << "the longest time that 16 bits hold";
     ASSERT_EQ(state().magicCostList.size(), 1u);
     EXPECT_EQ(state().magicCostList[0].index, 15);
     EXPECT_EQ(state().magicCostList[0].value, "$0.99");

@@ -215,6 +215,8 @@ TEST_F(Saving, WildValuesAreBroughtIntoRange) {
         EXPECT_THAT(state().curChara, testing::AnyOf(CHARA_KALI, CHARA_CUPID));
         EXPECT_LE(state().unlockLevelInfos[0].invitedIds.size(), 100u);
         EXPECT_GE(MAX_LIVE, 1);
+        EXPECT_EQ(state().magicCount, std::max(wild, 0));
+        EXPECT_EQ(state().boostCount[FIRST_NORMAL_BOOST], std::max(wild, 0));
         EXPECT_THAT(state().liveRefillSecLeft,
                     testing::AllOf(testing::Ge(0), testing::Le(LIVE_REFILL_PERIOD)));
         EXPECT_EQ(LCommon::getQuestDescription(g_QuestsList[0]),

@@ -21,6 +21,8 @@ protected:
     static constexpr int LEVEL = 5;
     /// Fewer would be taken for no count at all.
     static constexpr int SHOTS = 4;
+    /// How far above the launcher a finger aims, short of the buttons around it.
+    static constexpr float AIM_REACH = 160;
     static constexpr float FRAME = 1.0f / 30;
     static constexpr int FRAMES_TO_READY = 300;
 
@@ -51,7 +53,7 @@ protected:
             for (int frame = 0; frame < FRAMES_TO_READY && !game->isReadyToShoot(); ++frame)
                 BareApp::runFor(FRAME);
             ASSERT_TRUE(game->isReadyToShoot());
-            const Vec2 straightUp = game->convertToWorldSpace(game->getStartPos()) + Vec2(0, 160);
+            const Vec2 straightUp = game->convertToWorldSpace(game->getStartPos()) + Vec2(0, AIM_REACH);
             Director::instance().touchDown(straightUp);
             Director::instance().touchUp(straightUp);
             BareApp::runFor(FRAME);

@@ -177,6 +177,10 @@ TEST_F(BoardTest, ScrollsWithTheLowestBubbleAndAimsTrueWhenScrolled) {
     shoot("g", {16, 5});
     EXPECT_EQ(board->getLayerDiff(), 0);
     EXPECT_TRUE(board->checkForCameraScreen());
+
+    // Saving a bee, the bee is followed, with more room for its wheel to turn.
+    play("goal bee | " + tower.substr(0, tower.size() - 1) + "B");
+    EXPECT_NEAR(heightOnScreen(20), 100 + SC_BUBBLES_DIST + 200, 1);
 }
 
 TEST_F(BoardTest, OrbitsGoClockwiseAndOverlappingShakesEndWhereTheyBegan) {

@@ -53,6 +53,12 @@ const ShotCase SHOT_CASES[] = {
      {1, 7},
      "S . . . m m | . . . m Ma m | . . . . m m",
      100 * 2.6f},
+    {"NukeSparesBees",
+     "S S S S S S S S S S S | S S S S B S S S S S | S S S S S S S S S S S",
+     "Kp",
+     {3, 4},
+     "S S S . . S S S S S S | S S S . B . S S S S | S S S . . . . S S S S",
+     100 * 2.6f},
     {"RepellentCuresZombies", "Zg Zr . . . . . . . . Zb", "Pp", {0, 5}, "g r . . . . . . . . b", 100 * 5},
 };
 

@@ -95,6 +95,16 @@ TEST_F(RewardDialogs, NewMailReplacesAnOpenMailboxAndTheAnswerLiftsTheBusyIndica
     layer->onProcEvent(SceneEvent::LivesSent, 1, "");
     runFor(0.1f);
     EXPECT_THAT(layer->popupIds(), IsEmpty());
+
+    // Asking for lives waits in the same way for its own answer.
+    bridge::setRequestUsers("1|0|0|Ann| ^");
+    layer->showMessageBoxDlg(CBaseLayer::MAILBOX_ASK_FOR_LIVES);
+    press("btn_accept");
+    EXPECT_THAT(takeSent(), ElementsAre(Sent{Request::AskForLives}));
+    EXPECT_EQ(layer->popupIds().size(), 1u);
+    layer->onProcEvent(SceneEvent::LivesAskedFor, 1, "");
+    runFor(0.1f);
+    EXPECT_THAT(layer->popupIds(), IsEmpty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "screens/wheel/SpinPrizes.h"
 #include "screens/wheel/SpinReel.h"
 #include "state/GameState.h"
@@ -116,6 +117,28 @@ TEST(SpinPrizes, EachDailyPrizeGoesToItsOwnStockAndUsesOneSpin) {
         EXPECT_EQ(row.stock - before, row.isHours ? amount * ONEHOUR : amount);
         EXPECT_EQ(state.getItemWon(SOURCE_DAILY_SPIN, row.wonItem), amount);
         EXPECT_EQ(state.spinCount, 1);
+    }
+}
+
+TEST(SpinPrizes, ABoostIsDoubledFromTheFirstRollAboveItsLimit) {
+    LCommon& state = freshGameState();
+    state.vipLevel = VIP_RANK_COUNT - 1;
+    const int multiplier = state.myVipDetails().spinMultiplier;
+    const struct {
+        bool isHigher;
+        int lastRoll;
+        int rolled;
+        int times;
+    } cases[] = {{false, 150, 99, 1}, {false, 150, 100, 2}, {true, 10, 6, 1}, {true, 10, 7, 2}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.rolled);
+        state.secHigherDailySpin = row.isHigher ? 1 : 0;
+        state.spinCount = 2;
+        // The amount is the prize's first draw: skip the numbers until it is the roll wanted.
+        for (engine::Random ahead = engine::gameRandom(); ahead.between(0, row.lastRoll) != row.rolled;
+             ahead = engine::gameRandom())
+            engine::gameRandom().next();
+        EXPECT_EQ(paySpin(state, SPIN_DAILY, PRIZE_BOOST_BASE + int{BOOST_RENEW}), row.times * multiplier);
     }
 }
 

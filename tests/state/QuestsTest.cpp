@@ -6,6 +6,7 @@ using Quests = StateTest;
 
 TEST_F(Quests, DrawsAreDistinctWithinTheirRangesAndDescribed) {
     std::set<int> rowsSeen;
+    std::set<int> charactersNamed;
     for (int round = 0; round < 200; ++round) {
         const auto before = g_QuestsList;
         state().refreshQuests();
@@ -21,11 +22,16 @@ TEST_F(Quests, DrawsAreDistinctWithinTheirRangesAndDescribed) {
             ASSERT_EQ(quest.target % info.targetStep, 0);
             ASSERT_EQ(quest.rewardItem >= FIRST_NORMAL_BOOST, quest.rewardType == QUEST_REWARD_BOOST);
             ASSERT_EQ(g_QuestsProcState[quest.type].b, quest.param);
+            if (quest.type == QUEST_CHARACTER_WINS)
+                charactersNamed.insert(quest.param);
+            else
+                ASSERT_EQ(quest.param, 0);
             ASSERT_THAT(LCommon::getQuestDescription(quest), testing::MatchesRegex("[^%]+"));
         }
         ASSERT_EQ(types.size(), 4u);
     }
     EXPECT_EQ(rowsSeen.size(), g_QuestInfoList.size());
+    EXPECT_THAT(charactersNamed, testing::ElementsAre(0, 1, 2, 3, 4)) << "the first five characters";
     EXPECT_EQ(LCommon::getQuestDescription({QUEST_POP_BUBBLES, 3, 1500}), "Pop 1,500 bubbles");
     EXPECT_EQ(LCommon::getQuestDescription({}), "");
 }

@@ -99,9 +99,13 @@ std::vector<int> Playtest::recalibrate(const std::vector<int>& ids, Table& table
     return failed;
 }
 
-std::vector<int> Playtest::searchGoals(const std::vector<int>& ids, const Table& table) {
+std::vector<int> Playtest::searchGoals(const std::vector<int>& ids, const Table& table,
+                                       const std::set<std::string>& leftOut) {
     const auto isOfLevel = [](int level) {
         return [level](const tagGoalInfo& goal) { return goal.level == level; };
+    };
+    const auto isPlayedFor = [&leftOut](const tagGoalInfo& goal) {
+        return !leftOut.contains(goal.description);
     };
     const auto found = forkEach(ids.size(), processes, [&](std::size_t index) {
         const auto row = table.find(ids[index]);
@@ -110,7 +114,7 @@ std::vector<int> Playtest::searchGoals(const std::vector<int>& ids, const Table&
         const TestedLevel level(session, ids[index]);
         GoalSeeds seeds{};
         for (std::size_t goal = 0; goal < g_GoalList.size(); ++goal) {
-            if (g_GoalList[goal].level != ids[index])
+            if (g_GoalList[goal].level != ids[index] || !isPlayedFor(g_GoalList[goal]))
                 continue;
             const Manner manner = mannerFor(g_GoalList[goal]);
             for (int seed = 1; seed <= GOAL_SEED_COUNT && seeds[goal] == 0; ++seed) {
@@ -130,6 +134,10 @@ std::vector<int> Playtest::searchGoals(const std::vector<int>& ids, const Table&
             if (each.level != ids[index])
                 continue;
             const std::string manner = describe(mannerFor(each));
+            if (!isPlayedFor(each)) {
+                std::printf("level %d, \"%s\": left out\n", ids[index], each.description.c_str());
+                continue;
+            }
             if (seeds[goal] > 0)
                 std::printf("level %d, \"%s\": met with seed %d, %s\n", ids[index], each.description.c_str(),
                             seeds[goal], manner.c_str());

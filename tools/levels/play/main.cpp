@@ -34,6 +34,7 @@ int main(int argc, char** argv) try {
     int stride = 1;
     bool listsPlays = false;
     std::vector<int> ids;
+    std::set<std::string> leftOut;
 
     CLI::App parser("Plays the levels with the autoplayer. See docs/levels.md.");
     parser.require_subcommand(1)->fallthrough()->option_defaults()->always_capture_default();
@@ -46,6 +47,7 @@ int main(int argc, char** argv) try {
     auto* plot = parser.add_subcommand("plot", "Print the win rates as an SVG picture");
     auto* goals = parser.add_subcommand("goals", "Meet each extra goal of the first levels in a play");
     prove->add_flag("--list", listsPlays, "Print a line for each play");
+    goals->add_option("--leave-out", leftOut, "Goals, by their words, that another test meets");
     for (CLI::App* command : {prove, calibrate, repair, goals})
         command->add_option("ids", ids, "Level ids; all when none is given");
     CLI11_PARSE(parser, argc, argv);
@@ -59,8 +61,9 @@ int main(int argc, char** argv) try {
 
     Playtest playtest(processes);
     if (*goals)
-        return playtest.searchGoals(ids.empty() ? levelsWithGoals() : ids, table).empty() ? EXIT_SUCCESS
-                                                                                          : EXIT_FAILURE;
+        return playtest.searchGoals(ids.empty() ? levelsWithGoals() : ids, table, leftOut).empty()
+                   ? EXIT_SUCCESS
+                   : EXIT_FAILURE;
 
     // Each step leaves the ids that it could not settle.
     std::vector<int> unsettled = ids.empty() ? everyNthLevel(stride) : ids;

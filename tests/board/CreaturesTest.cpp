@@ -4,10 +4,6 @@ namespace {
 
 using namespace engine;
 
-/// Two mows below the ceiling; the red one is lower, and wakes first.
-constexpr const char* TWO_MOWS = "goal mows | . m m . . g g . . . b | m Mb m . . y | . m m . . m m"
-                                 " | . . . . m Mr m | . . . . . m m";
-
 /// A bee at (4, 5) with two red bubbles below it.
 constexpr const char* BEE = "goal bee | . | . | . | . | . . . . . B | . . . . r r";
 

@@ -7,7 +7,7 @@ namespace {
 class LevelGoals : public BoardTest {
 protected:
     void onShotLaunched() override { watch.shotLaunched(*board, score); }
-    void onShotLanded(bool bounced) override { watch.shotLanded(*board, score, bounced); }
+    void onShotLanded(bool bounced) override { watch.shotLanded(bounced); }
     void onBubblePopped(const Piece& bubble) override { watch.bubblePopped(bubble); }
     void onBeeTurned(bool clockwise) override { watch.beeTurned(clockwise); }
     void setMultiplier(float value) override {

@@ -16,7 +16,11 @@ TEST_F(BoardTest, MowsAreDefeatedInTurnByTheirColourAndTheLastLetsTheBoardFall) 
     EXPECT_EQ(picture(), ". m m . . g g . . . b | m Ma m . . y | . m m");
     EXPECT_EQ(board->mowsDefeated, 1);
 
-    // Nothing touches the second mow, so it falls as soon as it is woken.
+    // Nothing touches the second mow, so it falls as soon as it is woken, and the whole board with it.
+    for (int frames = 0; board->mowsDefeated < 2 && frames < 600; ++frames)
+        wait(FRAME);
+    EXPECT_EQ(picture(), "");
+    EXPECT_EQ(count(GameEvent::MowFlewAway), 0) << "the creature has not flown off yet";
     wait(2 * MOW_HOP_SECONDS);
     EXPECT_EQ(board->mowsDefeated, 2);
     EXPECT_EQ(picture(), "");
@@ -53,6 +57,10 @@ TEST_F(BoardTest, ABeeGroupTurnsTakesShotsOnItsTurnedGridAndFreesTheBee) {
     EXPECT_FALSE(board->canUndoMove());
     fire("g", 90);
     EXPECT_EQ(board->remainShots, 19) << "no shot during a turn";
+    board->pinMode = true;
+    Director::instance().touchDown(centreOf({5, 5}));
+    EXPECT_EQ(board->getBubbles().size(), 4u) << "nor a pin";
+    board->pinMode = false;
     wait(1.6f);
     EXPECT_NEAR(left->getPosition().distance(turned), 0, 0.01f);
 

@@ -25,6 +25,19 @@ TEST_F(BoardTest, AClearedBoardIsWonAndItsUnusedShotsTumbleAway) {
     EXPECT_EQ(board->getChildren().size(), fixtures);
 }
 
+TEST_F(BoardTest, AnUnusedShotThrownFromBelowTheFloorLineFliesOut) {
+    // Falling bubbles leave below the next bubble's place, and a queue may hold bubbles lower than that.
+    play("r r r r r r r r r r r");
+    fire("r", 90);
+    load({BubbleType::Plain, BubbleColor::Blue});
+    const engine::Ref<CBubble> thrown = current;
+    thrown->setPosition({260, 10});
+    wait(0.5f);
+    ASSERT_EQ(count(GameEvent::Won), 1);
+    EXPECT_EQ(thrown->getParent(), board.get());
+    EXPECT_GT(thrown->getPosition().y, 65);
+}
+
 TEST_F(BoardTest, OnlyAPopLetsLooseBubblesFall) {
     play("r r | . | . | . | b");
     fire("g", 90);

@@ -169,7 +169,6 @@ void CBubbleGame::onShotsChanged(int left) {
 }
 
 void CBubbleGame::endPlay(bool won) {
-    goalWatch.levelDecided(*bubbleLayer, score);
     // A dialog that was opened while the last shot flew has nothing left to decide.
     closeAllPopups();
     isGameWon = won;

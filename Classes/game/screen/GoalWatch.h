@@ -21,8 +21,6 @@ public:
     void beeTurnEnded(const CBubbleLayer& board, float score);
     /// What rains down from here on is no shot's own.
     void rainBegins(const CBubbleLayer& board, float score);
-    /// The level is over, so the shot under way, if any, is too.
-    void levelDecided(const CBubbleLayer& board, float score);
     void multiplierChanged(float value);
     void beeTurned(bool clockwise);
     void powerupUsed() { play.usedPowerup = true; }

@@ -81,4 +81,9 @@ protected:
 
     /// Long enough for the mow creature to take fright, hop and wake its mow.
     static constexpr float MOW_HOP_SECONDS = 5.5f;
+
+    /// Two mows below the ceiling; the red one is lower, and wakes first. Nothing holds the blue one, so it
+    /// falls as soon as it is woken.
+    static constexpr const char* TWO_MOWS = "goal mows | . m m . . g g . . . b | m Mb m . . y | . m m . . m m"
+                                            " | . . . . m Mr m | . . . . . m m";
 };

@@ -4,10 +4,6 @@ namespace {
 
 using namespace engine;
 
-/// Two mows below the ceiling; the red one is lower, and wakes first.
-constexpr const char* TWO_MOWS = "goal mows | . m m . . g g . . . b | m Mb m . . y | . m m . . m m"
-                                 " | . . . . m Mr m | . . . . . m m";
-
 /// A bee at (4, 5) with two red bubbles below it.
 constexpr const char* BEE = "goal bee | . | . | . | . | . . . . . B | . . . . r r";
 
@@ -20,7 +16,11 @@ TEST_F(BoardTest, MowsAreDefeatedInTurnByTheirColourAndTheLastLetsTheBoardFall) 
     EXPECT_EQ(picture(), ". m m . . g g . . . b | m Ma m . . y | . m m");
     EXPECT_EQ(board->mowsDefeated, 1);
 
-    // Nothing touches the second mow, so it falls as soon as it is woken.
+    // Nothing touches the second mow, so it falls as soon as it is woken, and the whole board with it.
+    for (int frames = 0; board->mowsDefeated < 2 && frames < 600; ++frames)
+        wait(FRAME);
+    EXPECT_EQ(picture(), "");
+    EXPECT_EQ(count(GameEvent::MowFlewAway), 0) << "the creature has not flown off yet";
     wait(2 * MOW_HOP_SECONDS);
     EXPECT_EQ(board->mowsDefeated, 2);
     EXPECT_EQ(picture(), "");
@@ -57,6 +57,10 @@ TEST_F(BoardTest, ABeeGroupTurnsTakesShotsOnItsTurnedGridAndFreesTheBee) {
     EXPECT_FALSE(board->canUndoMove());
     fire("g", 90);
     EXPECT_EQ(board->remainShots, 19) << "no shot during a turn";
+    board->pinMode = true;
+    Director::instance().touchDown(centreOf({5, 5}));
+    EXPECT_EQ(board->getBubbles().size(), 4u) << "nor a pin";
+    board->pinMode = false;
     wait(1.6f);
     EXPECT_NEAR(left->getPosition().distance(turned), 0, 0.01f);
 

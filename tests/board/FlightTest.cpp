@@ -113,6 +113,11 @@ TEST(Grid, SnapsInsideTheWallsAndPastTakenCells) {
     EXPECT_EQ(grid.snap(atWall, {}), grid.centreOf({1, 9}));
     const Vec2 taken[] = {grid.centreOf({1, 9})};
     EXPECT_EQ(grid.snap(atWall, taken), grid.centreOf({2, 10}));
+    // Not into the cell below either, once that is taken too.
+    const Vec2 bothTaken[] = {grid.centreOf({1, 9}), grid.centreOf({2, 10})};
+    const Vec2 snapped = grid.snap(atWall, bothTaken);
+    EXPECT_NE(snapped, bothTaken[0]);
+    EXPECT_NE(snapped, bothTaken[1]);
 }
 
 TEST_F(BoardTest, OnlySteepShotsAreAimedAndFired) {

@@ -25,6 +25,19 @@ TEST_F(BoardTest, AClearedBoardIsWonAndItsUnusedShotsTumbleAway) {
     EXPECT_EQ(board->getChildren().size(), fixtures);
 }
 
+TEST_F(BoardTest, AnUnusedShotThrownFromBelowTheFloorLineFliesOut) {
+    // Falling bubbles leave below the next bubble's place, and a queue may hold bubbles lower than that.
+    play("r r r r r r r r r r r");
+    fire("r", 90);
+    load({BubbleType::Plain, BubbleColor::Blue});
+    const engine::Ref<CBubble> thrown = current;
+    thrown->setPosition({260, 10});
+    wait(0.5f);
+    ASSERT_EQ(count(GameEvent::Won), 1);
+    EXPECT_EQ(thrown->getParent(), board.get());
+    EXPECT_GT(thrown->getPosition().y, 65);
+}
+
 TEST_F(BoardTest, OnlyAPopLetsLooseBubblesFall) {
     play("r r | . | . | . | b");
     fire("g", 90);
@@ -112,6 +125,69 @@ TEST_F(BoardTest, AWonBossBattleLeavesItsUnusedShotsWhereTheyAreMade) {
     wait(10);
     EXPECT_EQ(unusedShots(), made);
     EXPECT_EQ(picture(), "b");
+}
+
+TEST_F(BoardTest, TheLastShotIsDecidedOnceTheWheelOrTheCreatureThatItSetGoingHasDone) {
+    struct Case {
+        const char* name;
+        const char* level;
+        int shots;
+        /// Plays them, the last shot last, and returns once that has landed.
+        std::function<void()> fireAll;
+        /// None when play goes on.
+        std::optional<GameEvent> outcome;
+        int shotsLeft;
+    };
+    const auto into = [this](GridPlace place) {
+        return [this, place] { fire("y", angleInto(centreOf(place))); };
+    };
+    const auto atRedMow = [this] {
+        wait(MOW_HOP_SECONDS);
+        fire("r", angleInto(centreOf({5, 5})));
+    };
+    const auto whileTheCreatureFlies = [this] {
+        wait(MOW_HOP_SECONDS);
+        fire("r", angleInto(centreOf({5, 5})));
+        fire("y", angleInto(centreOf({1, 9})));
+        ASSERT_TRUE(board->isEffectUnderWay()) << "the creature is still on its way";
+    };
+    const auto intoWheel = into({7, 0});
+    const Case cases[] = {
+        {"the turn swings the last animal out", "goal animals | . | . | . | . | B | r | Fg", 1, intoWheel,
+         GameEvent::Won, 0},
+        {"the turn frees an animal, but the bee stays", "goal bee+animals | . | . | . | . | B | r | Fg", 1,
+         intoWheel, GameEvent::Lost, 0},
+        {"the turn sweeps out five shots", "goal clear | . | . | . | . | B | r | g+5", 1, intoWheel, {}, 5},
+        {"the turn takes only the shot", "goal bee | . | . | . | . | B | r", 1, into({6, 0}), GameEvent::Lost,
+         0},
+        {"the turn meets the boss's target", "target g 1 | . | . | . | . | B | r | g", 1, intoWheel,
+         GameEvent::Won, 0},
+        {"the turn falls short of the boss's targets", "target g 2 | . | . | . | . | B | r | g", 1, intoWheel,
+         GameEvent::Lost, 0},
+        {"the creature wakes the last mow, which falls", TWO_MOWS, 1, atRedMow, GameEvent::Won, 0},
+        {"a shot lands while the creature flies", TWO_MOWS, 2, whileTheCreatureFlies, GameEvent::Won, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        gameState().mapMode =
+            std::string_view(each.level).starts_with("target") ? MapMode::BossBattle : MapMode::Regular;
+        reports.clear();
+        play(each.level, each.shots);
+        each.fireAll();
+        ASSERT_EQ(board->remainShots, 0);
+        wait(0.2f);
+        EXPECT_TRUE(board->isPlaying()) << "nothing is decided as the last shot lands";
+        EXPECT_EQ(count(GameEvent::Won) + count(GameEvent::Lost), 0);
+
+        wait(2 * MOW_HOP_SECONDS);
+        if (each.outcome) {
+            expectEnd(*each.outcome);
+        } else {
+            EXPECT_TRUE(board->isPlaying());
+            EXPECT_TRUE(reports.empty());
+        }
+        EXPECT_EQ(board->remainShots, each.shotsLeft);
+    }
 }
 
 } // namespace

@@ -32,6 +32,29 @@ TEST_F(BoardTest, UndoPutsBackTheBoardTheShotsAndTheCounts) {
     }
 }
 
+TEST_F(BoardTest, UndoTakesBackAShotOnceItIsOverAndOnlyInPlay) {
+    play("b | b | L", 3);
+    launch(levelformat::parsePiece("r"), 90);
+    EXPECT_FALSE(board->canUndoMove()) << "while the shot flies";
+    waitUntilStill();
+
+    // A shot that a beam takes is given back like any other.
+    wait(1.5f);
+    launch(levelformat::parsePiece("g"), 80);
+    while (board->isShotInFlight())
+        Director::instance().update(Director::MAX_STEP);
+    ASSERT_EQ(picture(), "b . . . . r | b | L");
+    ASSERT_TRUE(board->canUndoMove());
+    board->undoMove();
+    EXPECT_EQ(board->remainShots, 2);
+    EXPECT_EQ(current->color, BubbleColor::Green);
+
+    play("b . . . g", 1);
+    fire("r", angleInto(centreOf({0, 5})));
+    expectEnd(GameEvent::Lost);
+    EXPECT_FALSE(board->canUndoMove()) << "once the level is lost";
+}
+
 TEST_F(BoardTest, UndoLeavesACollectedBonusWithThePlayerAndAWokenFriendAwake) {
     play("Fb . Nr1 r r$");
     shoot("r", {0, 5});

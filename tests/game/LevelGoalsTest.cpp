@@ -7,9 +7,11 @@ namespace {
 class LevelGoals : public BoardTest {
 protected:
     void onShotLaunched() override { watch.shotLaunched(*board, score); }
-    void onShotLanded(bool bounced) override { watch.shotLanded(*board, score, bounced); }
+    void onShotLanded(bool bounced) override { watch.shotLanded(bounced); }
     void onBubblePopped(const Piece& bubble) override { watch.bubblePopped(bubble); }
     void onBeeTurned(bool clockwise) override { watch.beeTurned(clockwise); }
+    void onBeeTurnEnded() override { watch.beeTurnEnded(*board, score); }
+    void onRainBegins() override { watch.rainBegins(*board, score); }
     void setMultiplier(float value) override {
         BoardTest::setMultiplier(value);
         watch.multiplierChanged(value);
@@ -109,6 +111,46 @@ TEST_F(LevelGoals, TheBeeSpinsTheWayTheShotPushesIt) {
         shoot("g", expected.into);
         EXPECT_EQ(isMet(GoalType::SpinBeeOneWay, 1), expected.clockwise);
         EXPECT_EQ(isMet(GoalType::SpinBeeOneWay, 0), !expected.clockwise);
+    }
+}
+
+TEST_F(LevelGoals, WhatABeesTurnPopsCountsWithTheShotThatSetItGoing) {
+    play("goal bee | . | . | . | . | B | r | g");
+    fire("y", angleInto(centreOf({7, 0})));
+    ASSERT_TRUE(board->isBeeRotating());
+    wait(2);
+    ASSERT_EQ(picture(), ". | . | . | . | B | r") << "the green and the shot swung out";
+    EXPECT_EQ(watch.getPlay().shots, 1);
+    EXPECT_EQ(watch.getPlay().mostPoppedInOneShot[ANY_GOAL_COLOR], 2);
+    EXPECT_TRUE(isMet(GoalType::PopInOneShot, 1, toInt(BubbleColor::Green)));
+    EXPECT_EQ(watch.getPlay().bestShotScore, static_cast<int>(score));
+}
+
+TEST_F(LevelGoals, AShotsPointsLeaveOutOnlyTheRain) {
+    struct Case {
+        const char* name;
+        const char* level;
+        GridPlace into;
+        /// Of the points scored, those of the rain.
+        int rain;
+    };
+    const Case cases[] = {
+        // Three reds pop, and the animal falls: the blue rains down.
+        {"the shot's own falls before the rain", "goal animals | b . . r r | . . . . Fg", {0, 5}, 70},
+        {"the whole board falls with the last mow, and nothing rains",
+         "goal mows | . . . . . g | . . . . m m | . . . . m Mr m | . . . . m m",
+         {4, 4},
+         0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        watch = {};
+        score = 0;
+        play(each.level);
+        wait(MOW_HOP_SECONDS);
+        shoot("r", each.into);
+        ASSERT_EQ(picture(), "");
+        EXPECT_EQ(watch.getPlay().bestShotScore, static_cast<int>(score) - each.rain);
     }
 }
 

@@ -74,7 +74,7 @@ void CBubbleLayer::turnBeeGroup(int bee, Vec2 point) {
 
     turningBee = bee;
     schedule(&CBubbleLayer::updateBubblesInBeeLevel, EDGE_CHECK_INTERVAL);
-    scheduleOnce(&CBubbleLayer::finishedBeeRotation, TURN_SECONDS);
+    scheduleOnce(&CBubbleLayer::endBeeRotation, TURN_SECONDS);
 }
 
 void CBubbleLayer::updateBubblesInBeeLevel() {
@@ -91,8 +91,24 @@ void CBubbleLayer::updateBubblesInBeeLevel() {
 }
 
 void CBubbleLayer::finishedBeeRotation() {
+    if (!isBeeRotating())
+        return;
     turningBee = NO_BEE;
+    isBeeRotationEndUnreported = true;
     unschedule(&CBubbleLayer::updateBubblesInBeeLevel);
-    unschedule(&CBubbleLayer::finishedBeeRotation);
+    unschedule(&CBubbleLayer::endBeeRotation);
     seatMowCreature();
+}
+
+void CBubbleLayer::endBeeRotation() {
+    finishedBeeRotation();
+    reportBeeRotationEnd();
+}
+
+void CBubbleLayer::reportBeeRotationEnd() {
+    if (!std::exchange(isBeeRotationEndUnreported, false))
+        return;
+    if (isPlaying())
+        decideOutcome();
+    game->onBeeTurnEnded();
 }

@@ -62,6 +62,10 @@ public:
     virtual void onBubblePopped(const Piece& /*bubble*/) {}
     /// A shot has set a bee's group turning.
     virtual void onBeeTurned(bool /*clockwise*/) {}
+    /// The turn has ended, and the level has been decided on what it did, if it could be.
+    virtual void onBeeTurnEnded() {}
+    /// The level's goal is reached and what is left rains down, for points that are no shot's own.
+    virtual void onRainBegins() {}
     virtual void setRemainBubbles(int /*count*/) {}
     /// Zombies take shots: the shots label turns red and shakes for that long.
     virtual void beginZombiePenalty(float /*shakeSeconds*/) {}

@@ -82,6 +82,9 @@ public:
 
     // Bees.cpp, Mows.cpp, Hazards.cpp
     bool isBeeRotating() const { return turningBee != NO_BEE; }
+    /// A shot flies, a bee's wheel turns or the mow creature is on its way: what they do may still win the
+    /// level, so it is not lost until they are over.
+    bool isEffectUnderWay() const;
     void morNormal();
     void morLaugh();
     /// The mow creature laughs on and on, as it does when the level is lost.
@@ -231,7 +234,11 @@ private:
     void checkBeeBubbleAround(BubbleList& falling) const;
     void turnBeeGroup(int bee, engine::Vec2 point);
     void updateBubblesInBeeLevel();
+    /// May come in the middle of drops, when the turning bee is freed.
     void finishedBeeRotation();
+    void endBeeRotation();
+    /// Once the checks of what ended a turn are done: the level is decided on what the turn did.
+    void reportBeeRotationEnd();
 
     // Mows.cpp
     bool hasMowGoal() const;
@@ -324,6 +331,7 @@ private:
 
     std::vector<BeeGroup> bees;
     int turningBee = NO_BEE;
+    bool isBeeRotationEndUnreported = false;
     engine::Weak<MowCreature> mowCreature;
     int mowsBurned = 0;
 

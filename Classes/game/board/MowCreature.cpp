@@ -37,6 +37,7 @@ void MowCreature::morJump(Vec2 mowTargetPos, std::function<void()> then) {
                                    eased(ease::sineIn, scaleTo(seconds / 2, mowCreatureScale)));
     const auto sitDown = [this] {
         seated = true;
+        travelling = false;
         morNormal();
     };
     runAction(sequence(spawn(moveTo(seconds, mowTargetPos), arc), call(sitDown), call(std::move(then))));
@@ -47,7 +48,8 @@ void MowCreature::flyAway(Vec2 exit, std::function<void()> then) {
     const float seconds = mowFlightTime(exit, EXIT_SLOWNESS);
     const ActionRef flight =
         spawn(scaleTo(seconds, 2.5f * mowCreatureScale), rotateBy(seconds, 360), moveTo(seconds, exit));
-    runAction(sequence(flight, delay(0.1f), hide(), call(std::move(then))));
+    const auto leave = [this] { travelling = false; };
+    runAction(sequence(flight, delay(0.1f), hide(), call(leave), call(std::move(then))));
 }
 
 void MowCreature::morAnimationComplete(const std::string& finished) {
@@ -60,6 +62,7 @@ void MowCreature::morAnimationComplete(const std::string& finished) {
 void MowCreature::takeOff() {
     stopAllActions();
     seated = false;
+    travelling = true;
 }
 
 float MowCreature::mowFlightTime(Vec2 mowTargetPos, float speedDivisor) const {

@@ -18,6 +18,8 @@ public:
 
     /// It rests on its mow.
     bool isSeated() const { return seated; }
+    /// It is on its way to a mow, or out: what it wakes there may still change the board.
+    bool isTravelling() const { return travelling; }
 
     bool mowKeepsLaughing = false;
 
@@ -28,4 +30,5 @@ private:
 
     float mowCreatureScale;
     bool seated = false;
+    bool travelling = false;
 };

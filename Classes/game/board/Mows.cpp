@@ -143,10 +143,10 @@ void CBubbleLayer::finishedMorJump() {
 
 void CBubbleLayer::finishedMorFlying() {
     game->procGameEvent(GameEvent::MowFlewAway);
-    if (!bubbles.empty()) {
+    if (!bubbles.empty())
         game->withdrawCanShootNotice();
-        afterExplodeProc(true);
-    }
+    // A loss waited for the creature, even on a board that is empty.
+    afterExplodeProc(true);
 }
 
 void CBubbleLayer::seatMowCreature() {

@@ -4,6 +4,7 @@
 #include "engine/action/Actions.h"
 #include "game/board/CBubbleLayer.h"
 #include "game/board/FallingBodies.h"
+#include "game/board/MowCreature.h"
 #include "state/GameState.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ void CBubbleLayer::afterExplodeProc(bool checkDrops) {
             addGameOverBubblesToPhysicsWorld();
     }
     decideOutcome();
+    reportBeeRotationEnd();
 }
 
 void CBubbleLayer::afterExplodeProcForFireballMoving() {
@@ -86,11 +88,15 @@ void CBubbleLayer::decideOutcome() {
                 return target.achieved >= target.needed;
             });
     }
-    const bool isLost = !isShotInFlight() && (bubbles.empty() || remainShots == 0);
+    const bool isLost = !isEffectUnderWay() && (bubbles.empty() || remainShots == 0);
     if (!isWon && !isLost)
         return;
     setGameState(BoardState::Ended);
     scheduleOnce(isWon ? &CBubbleLayer::endGameSuccess : &CBubbleLayer::endGameFail, REPORT_DELAY);
+}
+
+bool CBubbleLayer::isEffectUnderWay() const {
+    return isShotInFlight() || isBeeRotating() || (mowCreature && mowCreature->isTravelling());
 }
 
 void CBubbleLayer::endGameSuccess() {
@@ -129,6 +135,8 @@ void CBubbleLayer::addGameOverBubblesToPhysicsWorld() {
     // Only the rain sets the world going: the unused shots of a boss battle won without one stay put.
     physicsWorld();
     schedule(&CBubbleLayer::updateb2PhysicsWorld);
+    if (!bubbles.empty())
+        game->onRainBegins();
     while (!bubbles.empty()) {
         CBubble& bubble = *bubbles.front();
         addHistory(takeOffBoard(bubble), false);

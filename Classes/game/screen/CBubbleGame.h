@@ -44,6 +44,8 @@ public:
     void onShotLanded(bool bounced) override;
     void onBubblePopped(const Piece& bubble) override { goalWatch.bubblePopped(bubble); }
     void onBeeTurned(bool clockwise) override { goalWatch.beeTurned(clockwise); }
+    void onBeeTurnEnded() override { goalWatch.beeTurnEnded(*bubbleLayer, score); }
+    void onRainBegins() override { goalWatch.rainBegins(*bubbleLayer, score); }
     float getMultiplier() const override { return multiplier; }
     void setMultiplier(float value) override {
         multiplier = value;

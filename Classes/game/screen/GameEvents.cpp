@@ -137,7 +137,7 @@ void CBubbleGame::onShotLaunched() {
 }
 
 void CBubbleGame::onShotLanded(bool bounced) {
-    goalWatch.shotLanded(*bubbleLayer, score, bounced);
+    goalWatch.shotLanded(bounced);
 }
 
 void CBubbleGame::onShotResolved() {
@@ -160,6 +160,12 @@ void CBubbleGame::onShotsChanged(int left) {
         fewShotsWarned = false;
     else if (left == FEW_SHOTS && !std::exchange(fewShotsWarned, true))
         scheduleOnce(&CBubbleGame::startAnimeLeft10Bubbles, 0.2f);
+
+    // A bee's turn or the mow creature may bring shots after the last one had emptied the queue.
+    const bool isQueueEmpty = !currentBubble && !isReloading && getWaitingBubbles().empty();
+    if (isQueueEmpty && bubbleLayer->remainShots > 0 && bubbleLayer->isPlaying() &&
+        !bubbleLayer->isShotInFlight())
+        sendNextBubble();
 }
 
 void CBubbleGame::endPlay(bool won) {

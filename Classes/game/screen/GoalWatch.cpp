@@ -21,12 +21,11 @@ std::set<int> rowsHoldingBubbles(const CBubbleLayer& board) {
 void GoalWatch::shotLaunched(const CBubbleLayer& board, float score) {
     atLaunch = play;
     shot.emplace();
+    isAwaitingTurn = false;
     rowsAtLaunch = rowsHoldingBubbles(board);
     mowsDefeatedAtLaunch = board.mowsDefeated;
     scoreAtLaunch = score;
-    // A fireball never lands.
-    rowsAtLanding = rowsAtLaunch;
-    scoreAtLanding = score;
+    scoreBeforeRain.reset();
 }
 
 void GoalWatch::bubblePopped(const Piece& bubble) {
@@ -38,27 +37,41 @@ void GoalWatch::bubblePopped(const Piece& bubble) {
         ++shot->popped.at(toInt(bubble.color));
 }
 
-void GoalWatch::shotLanded(const CBubbleLayer& board, float score, bool bounced) {
-    rowsAtLanding = rowsHoldingBubbles(board);
-    scoreAtLanding = score;
+void GoalWatch::shotLanded(bool bounced) {
     (bounced ? play.onlyDirectShots : play.onlyBankShots) = false;
 }
 
 void GoalWatch::shotResolved(const CBubbleLayer& board, float score) {
     if (!shot)
         return;
-    // A shot that reaches the level's goal makes every bubble left rain down, for points: that is the level's
-    // reward, not the shot's, so such a shot counts what its pops did. A shot that clears the board has no
-    // rain.
-    const bool rained = board.getBubbles().empty() && board.levelType != LEVEL_TYPE::ClearBoard;
-    const float scoreAfterShot = rained ? scoreAtLanding : score;
-    shot->score = static_cast<int>(std::lround(scoreAfterShot - scoreAtLaunch));
+    if (board.isBeeRotating())
+        isAwaitingTurn = true;
+    else
+        closeShot(board, score);
+}
+
+void GoalWatch::beeTurnEnded(const CBubbleLayer& board, float score) {
+    if (shot && isAwaitingTurn)
+        closeShot(board, score);
+}
+
+void GoalWatch::rainBegins(const CBubbleLayer& board, float score) {
+    if (!shot || scoreBeforeRain)
+        return;
+    scoreBeforeRain = score;
+    rowsBeforeRain = rowsHoldingBubbles(board);
+}
+
+void GoalWatch::closeShot(const CBubbleLayer& board, float score) {
+    // The rain that follows a reached goal is the level's reward, not the shot's.
+    shot->score = static_cast<int>(std::lround(scoreBeforeRain.value_or(score) - scoreAtLaunch));
     shot->missedMow = board.mowHit && board.mowsDefeated == mowsDefeatedAtLaunch;
-    const std::set<int> rowsNow = rained ? rowsAtLanding : rowsHoldingBubbles(board);
+    const std::set<int> rowsNow = scoreBeforeRain ? rowsBeforeRain : rowsHoldingBubbles(board);
     for (const int row : rowsAtLaunch)
         shot->rowsCleared += rowsNow.contains(row) ? 0 : 1;
     addShot(play, *shot);
     shot.reset();
+    isAwaitingTurn = false;
 }
 
 void GoalWatch::multiplierChanged(float value) {

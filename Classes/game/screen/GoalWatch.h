@@ -12,11 +12,15 @@ class CBubbleLayer;
 class GoalWatch {
 public:
     void shotLaunched(const CBubbleLayer& board, float score);
-    /// Counts towards the shot in flight, if there is one, whatever popped the bubble.
+    /// Counts towards the shot under way, if there is one, whatever popped the bubble.
     void bubblePopped(const Piece& bubble);
     /// Its own pops are done, its drops are not.
-    void shotLanded(const CBubbleLayer& board, float score, bool bounced);
+    void shotLanded(bool bounced);
+    /// A shot that set a bee's wheel turning lasts until the turn has ended.
     void shotResolved(const CBubbleLayer& board, float score);
+    void beeTurnEnded(const CBubbleLayer& board, float score);
+    /// What rains down from here on is no shot's own.
+    void rainBegins(const CBubbleLayer& board, float score);
     void multiplierChanged(float value);
     void beeTurned(bool clockwise);
     void powerupUsed() { play.usedPowerup = true; }
@@ -26,13 +30,17 @@ public:
     const GoalPlay& getPlay() const { return play; }
 
 private:
+    void closeShot(const CBubbleLayer& board, float score);
+
     GoalPlay play;
     GoalPlay atLaunch;
     /// Its pops so far, while a shot is on its way to being resolved.
     std::optional<GoalShot> shot;
+    bool isAwaitingTurn = false;
     std::set<int> rowsAtLaunch;
-    std::set<int> rowsAtLanding;
     int mowsDefeatedAtLaunch = 0;
     float scoreAtLaunch = 0;
-    float scoreAtLanding = 0;
+    /// The score and the rows holding bubbles as the rain began, if it began during the shot.
+    std::optional<float> scoreBeforeRain;
+    std::set<int> rowsBeforeRain;
 };

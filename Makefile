@@ -1,5 +1,6 @@
 # The front door; CMakePresets.json has the configurations behind it.
 
+# The jobs of the build, CTest and the soak. The targets run one at a time, so make's own -j changes nothing.
 JOBS ?= $(shell nproc)
 CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 1200
 SOURCES = $(shell find benchmarks Classes engine levelformat proj.* services tests tools -name '*.cpp' -o -name '*.h')

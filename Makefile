@@ -1,5 +1,6 @@
 # The front door; CMakePresets.json has the configurations behind it.
 
+# The jobs of the build, CTest and the soak. The targets run one at a time, so make's own -j changes nothing.
 JOBS ?= $(shell nproc)
 CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 1200
 SOURCES = $(shell find benchmarks Classes engine levelformat proj.* services tests tools -name '*.cpp' -o -name '*.h')
@@ -7,9 +8,10 @@ SOURCES = $(shell find benchmarks Classes engine levelformat proj.* services tes
 # $(call build,PRESET,FOLDER,TARGETS)
 build = { test -f $(2)/build.ninja || cmake --preset $(1); } && cmake --build $(2) --parallel $(JOBS) --target $(3)
 
-# $(call fuzz,NAME,OPTIONS)
+# $(call fuzz,NAME,OPTIONS): what it finds goes into corpus/NAME, and it also starts from seeds/NAME, which the
+# build may fill.
 FUZZ_SECONDS ?= 600
-fuzz = cd build/fuzz && mkdir -p corpus/$(1) && ./$(1)Fuzz corpus/$(1) -max_total_time=$(FUZZ_SECONDS) $(2)
+fuzz = cd build/fuzz && mkdir -p corpus/$(1) seeds/$(1) && ./$(1)Fuzz corpus/$(1) seeds/$(1) -max_total_time=$(FUZZ_SECONDS) $(2)
 
 .PHONY: all run test test-sanitized soak fuzz bench gallery format check-format tidy packages clean
 .NOTPARALLEL:
@@ -35,7 +37,7 @@ soak: packages
 
 fuzz: packages
 	@tools/install-packages clang libclang-rt-dev
-	@$(call build,fuzz,build/fuzz,assets SaveFileFuzz LevelBytesFuzz HostAnswersFuzz)
+	@$(call build,fuzz,build/fuzz,assets level_seeds SaveFileFuzz LevelBytesFuzz HostAnswersFuzz)
 	$(call fuzz,SaveFile,-len_control=0 -max_len=256)
 	$(call fuzz,LevelBytes)
 	$(call fuzz,HostAnswers,-dict=$(CURDIR)/tests/fuzz/HostAnswers.dict)

@@ -62,7 +62,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--data-dir", options.dataFolder, "Where the save lies")
         ->type_name("FOLDER")
         ->capture_default_str();
-    commandLine.add_flag("--mute", options.mute, "Switch the sound off, as Settings does");
+    commandLine.add_flag("--mute", options.mute,
+                         "Switch the sound off and save that, as Settings does: later games start muted too");
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

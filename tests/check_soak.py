@@ -14,6 +14,11 @@ LEAK_CHECK_BROKE = """Tracer caught signal 11: addr=0x7f0000000000 pc=0x55d0 sp=
 """
 LEAKED = "==4242==ERROR: LeakSanitizer: detected memory leaks\n"
 
+# What the driver writes for a monkey command said aloud: its moves, by step, amid the game's own log.
+ALOUD = ["step 0: wait 1.500", "step 1: touch down 10.0 20.0", "error: the game logs this", "step 1: touch up 10.0 20.0",
+         "step 2: background", "step 2: foreground"]
+MOVES = ["wait 1.500", "touch down 10.0 20.0", "touch up 10.0 20.0", "background", "foreground"]
+
 # The stand-in answers every command of the script, notes the ASAN_OPTIONS of each run in a log and ends as told:
 # FAILING names a command that fails, and the endings are (text for stderr, exit status).
 DRIVE = """\
@@ -26,6 +31,8 @@ for command in commands:
     if command == FAILING:
         print('{{"ok": false, "error": "it went wrong"}}')
         break
+    if command.startswith("monkey") and command.endswith(" aloud"):
+        sys.stderr.write("".join(line + "\\n" for line in {aloud!r}))
     print('{{"ok": true, "steps": 1, "scenes": [0], "popups": []}}' if command.startswith("monkey") else '{{"ok": true}}')
 unchecked = "detect_leaks=0" in os.environ.get("ASAN_OPTIONS", "")
 text, status = UNCHECKED_ENDING if unchecked else CHECKED_ENDING
@@ -35,19 +42,20 @@ sys.exit(status)
 
 
 class SoakTest(unittest.TestCase):
-    def soak(self, failing=None, checked=("", 0), unchecked=("", 0)):
-        """Returns the soak's exit status, its last summary line and the ASAN_OPTIONS that each run was given."""
+    def soak(self, failing=None, checked=("", 0), unchecked=("", 0), options=()):
+        """Returns the soak's exit status, its last summary line, the ASAN_OPTIONS that each run was given and
+        all that it printed."""
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         log = folder / "runs.log"
         drive = folder / "drive"
-        source = DRIVE.format(failing=failing, checked=checked, unchecked=unchecked, log=str(log))
+        source = DRIVE.format(failing=failing, checked=checked, unchecked=unchecked, aloud=ALOUD, log=str(log))
         drive.write_text(f"#!{sys.executable}\n{source}")
         drive.chmod(0o755)
         environment = {**os.environ, "ASAN_OPTIONS": "abort_on_error=1"}
-        run = subprocess.run([sys.executable, "-B", SOAK, drive, "--runs", "1"], capture_output=True, text=True,
-                             check=False, env=environment)
+        run = subprocess.run([sys.executable, "-B", SOAK, drive, "--runs", "1", *options], capture_output=True,
+                             text=True, check=False, env=environment)
         summary = [line for line in run.stdout.splitlines() if "runs failed" in line][-1]
-        return run.returncode, summary, log.read_text().splitlines()
+        return run.returncode, summary, log.read_text().splitlines(), run.stdout
 
     def test_a_leak_check_that_breaks_down_is_told_apart_from_the_games_failures(self):
         checked_only = ["abort_on_error=1"]
@@ -64,10 +72,22 @@ class SoakTest(unittest.TestCase):
         ]
         for name, ending, status, failed, passed_again, runs in cases:
             with self.subTest(name):
-                returned, summary, options = self.soak(**ending)
+                returned, summary, options, _ = self.soak(**ending)
                 self.assertEqual(returned, status)
                 self.assertIn(f"{failed} runs failed, {passed_again} passed again without the leak check", summary)
                 self.assertEqual(options, runs)
+
+    def test_aloud_a_run_is_printed_as_a_script_that_plays_it_again(self):
+        # The first seed plays monkey_mid.drive, whose two monkey commands each follow a restart.
+        script = (SOAK.parent / "scripts" / "monkey_mid.drive").read_text().splitlines()
+        expected = [command for line in script if line and not line.startswith("#")
+                    for command in (MOVES if line.startswith("monkey") else [line])]
+        _, _, _, printed = self.soak(options=["--aloud"])
+        commands = [line for line in printed.splitlines() if line and not line.startswith("#")]
+        self.assertEqual(commands, expected)
+        self.assertIn("# step 2\nbackground", printed)
+        self.assertIn("# error: the game logs this", printed)
+        self.assertRegex(printed, r"(?m)^# options: --seed 1 --size \S+ --stop-on-failure")
 
 
 if __name__ == "__main__":

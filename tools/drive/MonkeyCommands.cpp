@@ -9,6 +9,7 @@
 #include "tools/drive/MonkeyMoves.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 using namespace engine;
@@ -18,6 +19,7 @@ namespace {
 /// After this many steps on one screen no help comes from outside: the player has to find the way alone.
 constexpr int STEPS_BEFORE_LEFT_ALONE = 500;
 constexpr int STEPS_BEFORE_TRAPPED = 4000;
+constexpr double MILLIS_PER_SECOND = 1000;
 
 void checkBalances() {
     const LCommon& state = gameState();
@@ -65,10 +67,16 @@ private:
     int stepsHere = 0;
 };
 
-void play(Interpreter& interpreter, const MonkeyMoves::Lines& lines, bool echoes) {
+/// Said aloud, a move goes to standard error as "step N: COMMAND", apart from the game's log. Step 0 is the
+/// wait before the first, so that the moves of a run, played in order, are the run again.
+void echo(int step, const std::string& line) {
+    std::fprintf(stderr, "step %d: %s\n", step, line.c_str());
+}
+
+void play(Interpreter& interpreter, const MonkeyMoves::Lines& lines, int step, bool echoes) {
     for (const std::string& line : lines) {
         if (echoes)
-            logError("%s", line);
+            echo(step, line);
         const Value answer = interpreter.execute(line);
         if (const Value* error = answer.member("error"))
             throw CommandError(line + ": " + error->toText());
@@ -78,13 +86,16 @@ void play(Interpreter& interpreter, const MonkeyMoves::Lines& lines, bool echoes
 Value monkey(Session& session, Arguments& arguments) {
     const int steps = arguments.integer();
     const bool echoes = arguments.rest() == "aloud";
+    const std::int64_t settling = clock::nowMillis();
     session.settle();
+    if (echoes)
+        echo(0, format("wait %.3f", static_cast<double>(clock::nowMillis() - settling) / MILLIS_PER_SECOND));
     Interpreter interpreter(session);
     MonkeyMoves moves(session.seed() ^ (static_cast<std::uint64_t>(clock::nowSeconds()) << 32));
     Itinerary itinerary;
     for (int step = 1; step <= steps; ++step) {
         try {
-            play(interpreter, itinerary.isLingering() ? moves.byPlayer() : moves.any(), echoes);
+            play(interpreter, itinerary.isLingering() ? moves.byPlayer() : moves.any(), step, echoes);
             itinerary.noteStep();
             checkBalances();
             if (!missingAssets().empty())

@@ -1,4 +1,5 @@
-"""Runs the soak on a stand-in for the driver, to see which of its endings count as the game's failures."""
+"""Runs the soak, and the script runner, on a stand-in for the driver, to see which of its endings count as the
+game's failures."""
 
 import os
 import subprocess
@@ -8,6 +9,7 @@ import unittest
 from pathlib import Path
 
 SOAK = Path(__file__).resolve().parent / "soak"
+RUN = Path(__file__).resolve().parent / "scripts" / "run"
 LEAK_CHECK_BROKE = """Tracer caught signal 11: addr=0x7f0000000000 pc=0x55d0 sp=0x7f00
 ==4242==LeakSanitizer has encountered a fatal error.
 ==4242==HINT: For debugging, try setting environment variable LSAN_OPTIONS=verbosity=1:log_threads=1
@@ -41,40 +43,50 @@ sys.exit(status)
 """
 
 
+# (what the stand-in does, its ending, whether the game failed, whether it passed again, the runs)
+CHECKED_ONLY = ["abort_on_error=1"]
+RERUN = ["abort_on_error=1", "abort_on_error=1:detect_leaks=0"]
+ENDINGS = [
+    ("passes", {}, False, False, CHECKED_ONLY),
+    ("the leak check breaks down", {"checked": (LEAK_CHECK_BROKE, 1)}, False, True, RERUN),
+    ("it breaks down, and without it the game fails", {"checked": (LEAK_CHECK_BROKE, 1), "unchecked": ("", 1)},
+     True, False, RERUN),
+    ("a command fails before it breaks down", {"failing": "restart", "checked": (LEAK_CHECK_BROKE, 1)}, True, False,
+     CHECKED_ONLY),
+    ("a leak", {"checked": (LEAKED, 1)}, True, False, CHECKED_ONLY),
+]
+ENVIRONMENT = {**os.environ, "ASAN_OPTIONS": "abort_on_error=1"}
+
+
+def stand_in(folder, failing=None, checked=("", 0), unchecked=("", 0)):
+    """Writes the stand-in for the driver into the folder, and returns its path and the log of its runs."""
+    log = folder / "runs.log"
+    log.touch()
+    drive = folder / "drive"
+    source = DRIVE.format(failing=failing, checked=checked, unchecked=unchecked, aloud=ALOUD, log=str(log))
+    drive.write_text(f"#!{sys.executable}\n{source}")
+    drive.chmod(0o755)
+    return drive, log
+
+
 class SoakTest(unittest.TestCase):
     def soak(self, failing=None, checked=("", 0), unchecked=("", 0), options=()):
         """Returns the soak's exit status, its last summary line, the ASAN_OPTIONS that each run was given and
         all that it printed."""
-        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        log = folder / "runs.log"
-        drive = folder / "drive"
-        source = DRIVE.format(failing=failing, checked=checked, unchecked=unchecked, aloud=ALOUD, log=str(log))
-        drive.write_text(f"#!{sys.executable}\n{source}")
-        drive.chmod(0o755)
-        environment = {**os.environ, "ASAN_OPTIONS": "abort_on_error=1"}
+        drive, log = stand_in(Path(self.enterContext(tempfile.TemporaryDirectory())), failing, checked, unchecked)
+        environment = ENVIRONMENT
         run = subprocess.run([sys.executable, "-B", SOAK, drive, "--runs", "1", *options], capture_output=True,
                              text=True, check=False, env=environment)
         summary = [line for line in run.stdout.splitlines() if "runs failed" in line][-1]
         return run.returncode, summary, log.read_text().splitlines(), run.stdout
 
     def test_a_leak_check_that_breaks_down_is_told_apart_from_the_games_failures(self):
-        checked_only = ["abort_on_error=1"]
-        rerun = ["abort_on_error=1", "abort_on_error=1:detect_leaks=0"]
-        cases = [
-            # (what the stand-in does, exit status, failed, passed again, the runs)
-            ("passes", {}, 0, 0, 0, checked_only),
-            ("the leak check breaks down", {"checked": (LEAK_CHECK_BROKE, 1)}, 0, 0, 1, rerun),
-            ("it breaks down, and without it the game fails",
-             {"checked": (LEAK_CHECK_BROKE, 1), "unchecked": ("", 1)}, 1, 1, 0, rerun),
-            ("a command fails before it breaks down", {"failing": "restart", "checked": (LEAK_CHECK_BROKE, 1)},
-             1, 1, 0, checked_only),
-            ("a leak", {"checked": (LEAKED, 1)}, 1, 1, 0, checked_only),
-        ]
-        for name, ending, status, failed, passed_again, runs in cases:
+        for name, ending, failed, passed_again, runs in ENDINGS:
             with self.subTest(name):
                 returned, summary, options, _ = self.soak(**ending)
-                self.assertEqual(returned, status)
-                self.assertIn(f"{failed} runs failed, {passed_again} passed again without the leak check", summary)
+                self.assertEqual(returned, int(failed))
+                self.assertIn(f"{int(failed)} runs failed, {int(passed_again)} passed again without the leak check",
+                              summary)
                 self.assertEqual(options, runs)
 
     def test_aloud_a_run_is_printed_as_a_script_that_plays_it_again(self):
@@ -88,6 +100,18 @@ class SoakTest(unittest.TestCase):
         self.assertIn("# step 2\nbackground", printed)
         self.assertIn("# error: the game logs this", printed)
         self.assertRegex(printed, r"(?m)^# options: --seed 1 --size \S+ --stop-on-failure")
+
+
+class ScriptRunTest(unittest.TestCase):
+    def test_a_script_whose_leak_check_breaks_down_stands_or_falls_by_a_run_without_it(self):
+        script = SOAK.parent / "scripts" / "monkey_mid.drive"
+        for name, ending, failed, _, runs in ENDINGS:
+            with self.subTest(name):
+                drive, log = stand_in(Path(self.enterContext(tempfile.TemporaryDirectory())), **ending)
+                run = subprocess.run([RUN, drive, script], capture_output=True, text=True, check=False,
+                                     env=ENVIRONMENT)
+                self.assertEqual(run.returncode, int(failed), run.stdout)
+                self.assertEqual(log.read_text().splitlines(), runs)
 
 
 if __name__ == "__main__":

@@ -242,7 +242,7 @@ private:
     void showBattleModeWinDlg();
     void onOpenBMRewardBox(Widget& box);
     void showBMRewardDescription(engine::Label& label) const;
-    void rewardBattleModeItem();
+    void payBossReward();
 
     // PauseDialog.cpp
     void onPauseGame();
@@ -368,7 +368,7 @@ private:
     bool isShownFreeChest = false;
     /// What the good-effort chest held.
     tagMagicChestInfo rewardFreeChest;
-    /// Which of the boss's rewards its box held.
+    /// Which of the boss's rewards the win paid, for its box to show.
     int chosenReward = -1;
     /// Set once the result is in the game state.
     std::optional<LevelRewards> rewards;

@@ -79,6 +79,8 @@ void CBubbleGame::settleOutcome() {
     if (!isGameWon)
         stars = 0;
     judgeLevelGoals();
+    if (isGameWon && isBossBattle())
+        payBossReward();
     rewards = settleLevel(makeReport());
 }
 

@@ -374,6 +374,8 @@ private:
     std::optional<LevelRewards> rewards;
     /// The result, or a boss's reward, has been shown.
     bool isEndShown = false;
+    /// A golden pass has gone on past the lost level, which no later purchase can do again.
+    bool isLevelSkipped = false;
     int countedScore = 0;
     int shownStars = 0;
     bool isAwaitingNextLevel = false;

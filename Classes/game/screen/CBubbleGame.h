@@ -89,6 +89,9 @@ public:
     void afterCameraScreen() override { shootNoticeCount = 0; }
     void tutorialTapped() override { isScreenActive = true; }
 
+    // LevelEnd.cpp
+    void willEnterBackground() override;
+
     // BossPanel.cpp
     int numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size tableCellSizeForIndex(engine::TableView& table, int index) override;

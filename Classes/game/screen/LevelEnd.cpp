@@ -84,6 +84,14 @@ void CBubbleGame::settleOutcome() {
     rewards = settleLevel(makeReport());
 }
 
+/// The board tells of a win a moment after it has decided it; a game ended in that moment keeps it too.
+void CBubbleGame::willEnterBackground() {
+    if (rewards || !bubbleLayer->isWinUnreported())
+        return;
+    isGameWon = true;
+    settleOutcome();
+}
+
 void CBubbleGame::gameEnd() {
     if (isEndShown || isLeaving())
         return;

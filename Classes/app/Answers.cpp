@@ -156,17 +156,22 @@ void AppShell::receivedFromNative(Answer id, const std::string& text, int value)
     }
 }
 
-bool AppShell::sendEventToCurrentScene(SceneEvent event, const std::string& text, int value) {
+SceneEventHandler* AppShell::currentScreen() const {
     const Ref<Scene> scene = Director::instance().getRunningScene();
     if (!scene)
-        return false;
+        return nullptr;
     for (const Ref<Node>& child : scene->getChildren()) {
-        if (auto* screen = dynamic_cast<SceneEventHandler*>(child.get())) {
-            screen->onProcEvent(event, value, text);
-            return true;
-        }
+        if (auto* screen = dynamic_cast<SceneEventHandler*>(child.get()))
+            return screen;
     }
-    return false;
+    return nullptr;
+}
+
+bool AppShell::sendEventToCurrentScene(SceneEvent event, const std::string& text, int value) {
+    SceneEventHandler* screen = currentScreen();
+    if (screen)
+        screen->onProcEvent(event, value, text);
+    return screen != nullptr;
 }
 
 void AppShell::levelDataArrived(bool success) {

@@ -161,6 +161,8 @@ private:
     void didGetMyFBProfile(const std::string& id);
     void receivedUserID(const std::string& id);
     void orientationChangedCallback();
+    /// The screen on stage, or null.
+    SceneEventHandler* currentScreen() const;
     /// Credits the purchases that arrived before there was a screen to credit them, once.
     void deliverHeldPurchases();
 

@@ -56,6 +56,8 @@ bool AppShell::applicationDidFinishLaunching() {
 }
 
 void AppShell::applicationDidEnterBackground() {
+    if (SceneEventHandler* screen = currentScreen())
+        screen->willEnterBackground();
     Director::instance().stopAnimation();
     audio::pauseAll();
     UserDefaults::instance().setInteger(analytics::LAST_SEEN_KEY, getTimeSec());

@@ -43,6 +43,8 @@ class SceneEventHandler {
 public:
     virtual void onProcEvent(SceneEvent event, int value, const std::string& text) = 0;
     virtual void orientationChangedCallback() {}
+    /// The game goes to the background, where it may be ended; it is saved next.
+    virtual void willEnterBackground() {}
 
 protected:
     ~SceneEventHandler() = default;

@@ -109,6 +109,8 @@ public:
 
     // Outcome.cpp, Undo.cpp
     void updateBMTargetInfo();
+    /// The level is won, and the game is yet to hear of it.
+    bool isWinUnreported() const;
     bool canUndoMove() const;
     void undoMove();
 

@@ -99,6 +99,10 @@ bool CBubbleLayer::isEffectUnderWay() const {
     return isShotInFlight() || isBeeRotating() || (mowCreature && mowCreature->isTravelling());
 }
 
+bool CBubbleLayer::isWinUnreported() const {
+    return isScheduled(&CBubbleLayer::endGameSuccess);
+}
+
 void CBubbleLayer::endGameSuccess() {
     reportResult(remainShots);
     game->procGameEvent(GameEvent::Won, static_cast<int>(10 * animateUnused()));

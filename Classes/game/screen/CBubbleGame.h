@@ -89,6 +89,9 @@ public:
     void afterCameraScreen() override { shootNoticeCount = 0; }
     void tutorialTapped() override { isScreenActive = true; }
 
+    // LevelEnd.cpp
+    void willEnterBackground() override;
+
     // BossPanel.cpp
     int numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size tableCellSizeForIndex(engine::TableView& table, int index) override;
@@ -242,7 +245,7 @@ private:
     void showBattleModeWinDlg();
     void onOpenBMRewardBox(Widget& box);
     void showBMRewardDescription(engine::Label& label) const;
-    void rewardBattleModeItem();
+    void payBossReward();
 
     // PauseDialog.cpp
     void onPauseGame();
@@ -368,12 +371,14 @@ private:
     bool isShownFreeChest = false;
     /// What the good-effort chest held.
     tagMagicChestInfo rewardFreeChest;
-    /// Which of the boss's rewards its box held.
+    /// Which of the boss's rewards the win paid, for its box to show.
     int chosenReward = -1;
     /// Set once the result is in the game state.
     std::optional<LevelRewards> rewards;
     /// The result, or a boss's reward, has been shown.
     bool isEndShown = false;
+    /// A golden pass has gone on past the lost level, which no later purchase can do again.
+    bool isLevelSkipped = false;
     int countedScore = 0;
     int shownStars = 0;
     bool isAwaitingNextLevel = false;

@@ -77,7 +77,7 @@ void CBubbleGame::onProcEvent(SceneEvent event, int value, const std::string& te
     CBaseLayer::onProcEvent(event, value, text);
     if (isGoingHome)
         return;
-    const bool isLossOpen = isDecided() && !isGameWon && !rewards;
+    const bool isLossOpen = isDecided() && !isGameWon && !rewards && !isLevelSkipped;
     switch (event) {
     case SceneEvent::SmallPowerupPackBought:
     case SceneEvent::BigPowerupPackBought:

@@ -79,7 +79,17 @@ void CBubbleGame::settleOutcome() {
     if (!isGameWon)
         stars = 0;
     judgeLevelGoals();
+    if (isGameWon && isBossBattle())
+        payBossReward();
     rewards = settleLevel(makeReport());
+}
+
+/// The board tells of a win a moment after it has decided it; a game ended in that moment keeps it too.
+void CBubbleGame::willEnterBackground() {
+    if (rewards || !bubbleLayer->isWinUnreported())
+        return;
+    isGameWon = true;
+    settleOutcome();
 }
 
 void CBubbleGame::gameEnd() {

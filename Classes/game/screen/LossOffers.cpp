@@ -165,6 +165,7 @@ bool CBubbleGame::payForGoldenPass() {
 /// The next level opens, and stays open, without this one counting as won. A closed gate before it stays
 /// closed, as after a win, and the map shows it.
 void CBubbleGame::skipLevel() {
+    isLevelSkipped = true;
     LCommon& state = gameState();
     ++state.goldenPassUsed;
     state.goldenPassLevelNumUsed = levelIndex;

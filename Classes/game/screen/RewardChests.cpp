@@ -162,8 +162,8 @@ void CBubbleGame::showBattleModeWinDlg() {
     dropIn(*panel);
 }
 
+/// The box shows the prize that the win has paid already.
 void CBubbleGame::onOpenBMRewardBox(Widget& box) {
-    chosenReward = drawByWeight(bossRewards(), &tagBMRewradInfo::weight);
     const tagBMRewradInfo& prize = bossRewards().at(chosenReward);
     const PrizeLook look = lookOfPrize(prize.kind, prize.item);
     auto* label = box.getParent()->seek<Label>("lblDesc");
@@ -172,8 +172,7 @@ void CBubbleGame::onOpenBMRewardBox(Widget& box) {
                    .prizeScale = look.scaleInBossBox,
                    .amount = prize.amount,
                    .description = label,
-                   .describe = [this, label] { showBMRewardDescription(*label); },
-                   .pay = [this] { rewardBattleModeItem(); }});
+                   .describe = [this, label] { showBMRewardDescription(*label); }});
 }
 
 void CBubbleGame::showBMRewardDescription(Label& label) const {
@@ -181,12 +180,13 @@ void CBubbleGame::showBMRewardDescription(Label& label) const {
     label.setString(describePrize(prize.amount, prize.name));
 }
 
-void CBubbleGame::rewardBattleModeItem() {
+/// A won battle is over at once: its prize is drawn and paid with the rest of the win, to be saved with it.
+void CBubbleGame::payBossReward() {
+    chosenReward = drawByWeight(bossRewards(), &tagBMRewradInfo::weight);
     const tagBMRewradInfo& prize = bossRewards().at(chosenReward);
     LCommon& state = gameState();
     grant(SOURCE_BOSS_BATTLE, prize.kind, prize.item, prize.amount);
     state.bBattleModeActive = false;
     state.nLastLevelBMCompleted = state.nMaxLevel;
     sendItemsWonEvent("Boss mode", prize.name, prize.amount);
-    state.saveState();
 }

@@ -94,10 +94,8 @@ bool CBubbleGame::isInviteDue() {
 
 void CBubbleGame::showOffersAfterWin() {
     LCommon& state = gameState();
-    if (isHutLevel() && state.hutGameEnded && !state.tutoMushroom5) {
-        state.mushroomChests.front().tutorChest = true;
+    if (isHutLevel() && state.hutGameEnded && !state.tutoMushroom5)
         onHome();
-    }
     if (mapMode != MapMode::Regular)
         return;
 

@@ -74,6 +74,9 @@ void recordHutWin(LCommon& state) {
     state.newChestSlot = chest.type == HUT_NONE ? 0 : -1;
     if (chest.type == HUT_NONE)
         chest = {.type = hut, .status = ChestStatus::Won, .name = state.mushroomInfos.at(hut).name};
+    // The hut's tutorial is about to show it.
+    if (!state.tutoMushroom5)
+        chest.tutorChest = true;
 }
 
 void openBossBattleIfDue(LCommon& state, int level) {

@@ -23,9 +23,12 @@ void MushroomHut::handleTutorials() {
         return;
 
     const bool canPlay = state.cntMushroomPlay > 0 && state.cntMushroomTicket >= TICKETS_FOR_TUTORIAL;
+    // The win marks its chest for the tutorial in the save, so that a game ended before the player came here
+    // still shows it.
+    const bool hasTutorialChest = state.mushroomChests.at(0).tutorChest;
     if (state.tutoMushroom1 && !state.tutoMushroom3 && canPlay)
         pointAt(Tutorial::PointAtBronzeHut, "btnMushroomBronze");
-    else if (state.hutGameEnded && !state.tutoMushroom5)
+    else if (hasTutorialChest && !state.tutoMushroom5)
         showTutorial(Tutorial::ChestWon);
     else if (state.tutoMushroom5 && !state.tutoMushroom6)
         pointAt(Tutorial::PointAtChest, "btnChestOpen_0");

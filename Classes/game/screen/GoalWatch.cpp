@@ -62,6 +62,11 @@ void GoalWatch::rainBegins(const CBubbleLayer& board, float score) {
     rowsBeforeRain = rowsHoldingBubbles(board);
 }
 
+void GoalWatch::levelDecided(const CBubbleLayer& board, float score) {
+    if (shot)
+        closeShot(board, score);
+}
+
 void GoalWatch::closeShot(const CBubbleLayer& board, float score) {
     // The rain that follows a reached goal is the level's reward, not the shot's.
     shot->score = static_cast<int>(std::lround(scoreBeforeRain.value_or(score) - scoreAtLaunch));

@@ -21,6 +21,8 @@ public:
     void beeTurnEnded(const CBubbleLayer& board, float score);
     /// What rains down from here on is no shot's own.
     void rainBegins(const CBubbleLayer& board, float score);
+    /// The goals are judged now: a shot still waiting on its wheel's turn counts as it stands.
+    void levelDecided(const CBubbleLayer& board, float score);
     void multiplierChanged(float value);
     void beeTurned(bool clockwise);
     void powerupUsed() { play.usedPowerup = true; }

@@ -78,6 +78,7 @@ void CBubbleGame::settleOutcome() {
     updateScore();
     if (!isGameWon)
         stars = 0;
+    goalWatch.levelDecided(*bubbleLayer, score);
     judgeLevelGoals();
     if (isGameWon && isBossBattle())
         payBossReward();

@@ -161,7 +161,8 @@ private:
     void didGetMyFBProfile(const std::string& id);
     void receivedUserID(const std::string& id);
     void orientationChangedCallback();
-    /// Credits the purchases that arrived before there was a screen to credit them, once.
+    /// Credits the purchases that arrived before there was a screen to credit them, once: a sale's once the
+    /// sale that it names has come.
     void deliverHeldPurchases();
 
     // SocialLists.cpp

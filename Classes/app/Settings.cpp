@@ -261,4 +261,6 @@ void AppShell::applySales(const std::string& json, bool isAvailable) {
         rotateSale(state, sale.has_value());
     else
         endSale(state);
+    // A purchase of this sale may have come before the sale did.
+    deliverHeldPurchases();
 }

@@ -95,6 +95,7 @@ void AppShell::receivedFromNative(Answer id, const std::string& text, int value)
         return receivedUserID(text);
     case Answer::RestoredSave:
         state.loadFromString(text);
+        sendEventToCurrentScene(SceneEvent::SaveRestored);
         return;
     case Answer::ResetAchievements:
         return state.resetAchievement();

@@ -95,6 +95,7 @@ void AppShell::receivedFromNative(Answer id, const std::string& text, int value)
         return receivedUserID(text);
     case Answer::RestoredSave:
         state.loadFromString(text);
+        sendEventToCurrentScene(SceneEvent::SaveRestored);
         return;
     case Answer::ResetAchievements:
         return state.resetAchievement();
@@ -179,8 +180,18 @@ void AppShell::levelDataArrived(bool success) {
 }
 
 void AppShell::deliverHeldPurchases() {
-    for (const std::string& productId : std::exchange(heldPurchases, {}))
-        LStoreManager::sharedInstance()->successfulPurchase(productId);
+    LStoreManager* store = LStoreManager::sharedInstance();
+    if (!store->getDelegate())
+        return;
+    // A sale's product is known only once the server has named the sale, so its purchase waits for that; one
+    // for a sale that does not come is neither flagged nor credited.
+    const std::string saleProduct = gameState().curSaleOffer.iapId;
+    for (std::string& productId : std::exchange(heldPurchases, {})) {
+        if (isFixedProduct(productId) || (!productId.empty() && productId == saleProduct))
+            store->successfulPurchase(productId);
+        else
+            heldPurchases.push_back(std::move(productId));
+    }
 }
 
 void AppShell::receivedRateRes() {

@@ -163,7 +163,8 @@ private:
     void orientationChangedCallback();
     /// The screen on stage, or null.
     SceneEventHandler* currentScreen() const;
-    /// Credits the purchases that arrived before there was a screen to credit them, once.
+    /// Credits the purchases that arrived before there was a screen to credit them, once: a sale's once the
+    /// sale that it names has come.
     void deliverHeldPurchases();
 
     // SocialLists.cpp

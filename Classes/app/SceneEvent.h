@@ -35,6 +35,7 @@ enum class SceneEvent : int {
     LevelShots = 1027, ///< The value is the level's shot count.
     JackpotScore = 1028,
     JackpotTopRank = 1029,
+    SaveRestored = 1030, ///< The host's copy of the save has taken the place of the state.
 };
 
 /// How the application reaches a screen without knowing its class. Events go to the first child of the

@@ -5,6 +5,9 @@
 #include "state/GameState.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -115,6 +118,22 @@ tagCharacterInfo characterOf(const SettingsEntry& entry, int id) {
             .unlockPrice = entry.text("unlock_price")};
 }
 
+/// The rows that a list brings to replace a whole table, at most `limit`, each made by `rowOf` or refused.
+/// When the list has entries and every one is refused there are none, and the table that they would have
+/// replaced stays as it is; an empty list empties it.
+template <typename RowOf>
+auto replacementRows(const std::vector<SettingsEntry>& entries, std::size_t limit, RowOf rowOf) {
+    using Row = typename std::invoke_result_t<RowOf, const SettingsEntry&>::value_type;
+    std::vector<Row> rows;
+    for (const SettingsEntry& entry : entries) {
+        if (rows.size() == limit)
+            break;
+        if (std::optional<Row> row = rowOf(entry))
+            rows.push_back(std::move(*row));
+    }
+    return rows.empty() && !entries.empty() ? std::nullopt : std::optional(std::move(rows));
+}
+
 std::string dropName(int item, int count) {
     if (count == 1 && item == REWARD_LIVES)
         return "Life";
@@ -207,25 +226,22 @@ void AppShell::loadCharacterDetails(const std::string& json, bool isAvailable) {
 void AppShell::loadMagicChestDrop(const std::string& json, bool isAvailable) {
     if (!requireDocument(isAvailable))
         return;
-    std::vector<tagChestDropItem>& drops = gameState().chestDropItems;
-    drops.clear();
-    for (const SettingsEntry& entry : parseSettingsList(json)) {
+    const auto dropOf = [](const SettingsEntry& entry) -> std::optional<tagChestDropItem> {
         const int item = rewardOrNone(entry.number("item_reward"));
         const int count = entry.number("quantity");
         const int weight = entry.scaled("probability", DROP_WEIGHT_SCALE);
         if (!entry.isNoneNegative({"quantity"}) || weight < 0)
-            continue;
-        drops.push_back({item, dropName(item, count), count, static_cast<float>(weight)});
-    }
+            return std::nullopt;
+        return tagChestDropItem{item, dropName(item, count), count, static_cast<float>(weight)};
+    };
+    if (auto drops = replacementRows(parseSettingsList(json), SIZE_MAX, dropOf))
+        gameState().chestDropItems = std::move(*drops);
 }
 
 void AppShell::loadExtraBubbleReward(const std::string& json, bool isAvailable) {
     if (!requireDocument(isAvailable))
         return;
-    EXTRA_BUBBLES_OPTION_COUNT = 0;
-    for (const SettingsEntry& entry : parseSettingsList(json)) {
-        if (EXTRA_BUBBLES_OPTION_COUNT == std::ssize(g_extra_bubbles_info))
-            break;
+    const auto offerOf = [](const SettingsEntry& entry) -> std::optional<tagExtraBubblesInfo> {
         const tagExtraBubblesInfo offer{.reward1 = entry.number("reward1"),
                                         .cnt_reward1 = entry.number("cnt_reward1"),
                                         .reward2 = boostOrNone(entry.number("reward2")),
@@ -233,20 +249,26 @@ void AppShell::loadExtraBubbleReward(const std::string& json, bool isAvailable) 
                                         .price = entry.number("price"),
                                         .probability = entry.scaled("probability", 1)};
         // An offer gives at least one shot to go on with.
-        if (offer.cnt_reward1 > 0 && entry.isNoneNegative({"cnt_reward2", "price", "probability"}))
-            g_extra_bubbles_info[EXTRA_BUBBLES_OPTION_COUNT++] = offer;
+        if (offer.cnt_reward1 <= 0 || !entry.isNoneNegative({"cnt_reward2", "price", "probability"}))
+            return std::nullopt;
+        return offer;
+    };
+    if (const auto offers = replacementRows(parseSettingsList(json), g_extra_bubbles_info.size(), offerOf)) {
+        std::ranges::copy(*offers, g_extra_bubbles_info.begin());
+        EXTRA_BUBBLES_OPTION_COUNT = static_cast<int>(offers->size());
     }
 }
 
 void AppShell::applyAllLevelInitInfo(const std::string& json, bool isAvailable) {
     if (!isAvailable)
         return;
-    std::vector<tagLevelInitInfo>& infos = gameState().levelInitInfos;
-    infos.clear();
-    for (const SettingsEntry& entry : parseSettingsList(json)) {
-        if (entry.isObject)
-            infos.push_back({entry.index("level_num"), entry.isOn("hard_level")});
-    }
+    const auto levelOf = [](const SettingsEntry& entry) -> std::optional<tagLevelInitInfo> {
+        if (!entry.isObject)
+            return std::nullopt;
+        return tagLevelInitInfo{entry.index("level_num"), entry.isOn("hard_level")};
+    };
+    if (auto infos = replacementRows(parseSettingsList(json), SIZE_MAX, levelOf))
+        gameState().levelInitInfos = std::move(*infos);
 }
 
 void AppShell::applySales(const std::string& json, bool isAvailable) {
@@ -261,4 +283,6 @@ void AppShell::applySales(const std::string& json, bool isAvailable) {
         rotateSale(state, sale.has_value());
     else
         endSale(state);
+    // A purchase of this sale may have come before the sale did.
+    deliverHeldPurchases();
 }

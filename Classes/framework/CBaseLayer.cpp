@@ -96,6 +96,7 @@ void CBaseLayer::onProcEvent(SceneEvent event, int value, const std::string& tex
     case SceneEvent::LoginChanged:
         return onLoginChanged();
     case SceneEvent::RatingRewarded:
+    case SceneEvent::SaveRestored:
     case SceneEvent::LifeCollected:
     case SceneEvent::LifeGiven:
         return refreshInfo();

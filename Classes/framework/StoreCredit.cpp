@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -63,17 +64,17 @@ void creditSaleReward(int item, int count) {
     if (count <= 0)
         return;
     if (item >= REWARD_SNIPER && item <= REWARD_DIFFUSION)
-        state.boostCount[item] += count;
+        addSaturating(state.boostCount[item], count);
     else if (item == REWARD_COINS)
         state.addMagicCount(count, true);
     else if (item == REWARD_LIVES)
         state.addLiveCount(count);
     else if (item == REWARD_UNLIMITED_LIVES)
-        state.specialBonusSec += count * HALFHOUR;
+        addSaturating(state.specialBonusSec, std::int64_t{count} * HALFHOUR);
     else if (item == REWARD_DAILY_SPIN)
-        state.spinCount = std::min(MAX_SPIN_COUNT, state.spinCount + count);
+        state.spinCount = std::min(MAX_SPIN_COUNT, saturated(std::int64_t{state.spinCount} + count));
     else if (item == REWARD_GOLD_PASS)
-        state.goldenPassCount += count;
+        addSaturating(state.goldenPassCount, count);
 }
 
 } // namespace

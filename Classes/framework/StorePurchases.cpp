@@ -51,7 +51,7 @@ void CBaseLayer::purchaseSuccessed(const std::string& productId) {
     // A pass or a character is the player's wherever the answer finds them: the screen that asked may be
     // gone. The game screen spends the pass at once when the player is deciding on it.
     if (productId == BUY_GOLDEN_PASS) {
-        ++state.goldenPassCount;
+        addSaturating(state.goldenPassCount, 1);
         state.saveState();
         AppShell::app->sendEventToCurrentScene(SceneEvent::GoldenPassBought, "", GOLDEN_PASS_EVENT_VALUE);
     }

@@ -7,6 +7,7 @@
 #include "state/Powerups.h"
 #include "state/Prices.h"
 #include "state/RandomDraw.h"
+#include "state/SafeMath.h"
 #include "state/ScreenMetrics.h"
 #include "state/SpawnTable.h"
 #include "state/Text.h"

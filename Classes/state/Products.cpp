@@ -2,6 +2,8 @@
 
 #include "state/LCommon.h"
 
+#include <algorithm>
+
 const std::array<std::string, COIN_PACK_COUNT> BUY_MAGIC_IAPS{
     "",
     "com.fernwick.bubblegame.magic.magic15",
@@ -38,6 +40,14 @@ const std::array<std::string, 6> BUY_ANIMAL_POWERUP_IAPS{
 };
 
 const std::string BUY_GOLDEN_PASS = "com.fernwick.bubblegame.goldenpass";
+
+bool isFixedProduct(const std::string& productId) {
+    const auto isIn = [&productId](const auto& products) {
+        return std::ranges::count(products, productId) > 0;
+    };
+    return !productId.empty() && (isIn(BUY_MAGIC_IAPS) || isIn(BUY_CHARA_IAPS) ||
+                                  isIn(BUY_ANIMAL_POWERUP_IAPS) || productId == BUY_GOLDEN_PASS);
+}
 
 std::vector<tagCoinPurchaseInfo> coinPurchaseList;
 

@@ -16,6 +16,10 @@ extern const std::array<std::string, CHARA_COUNT> BUY_CHARA_IAPS;
 extern const std::array<std::string, 6> BUY_ANIMAL_POWERUP_IAPS;
 extern const std::string BUY_GOLDEN_PASS;
 
+/// Whether a product is one of those above. Any other may be the sale's, whose id only the server's sale
+/// gives.
+bool isFixedProduct(const std::string& productId);
+
 /// Hours of unlimited lives that come with each coin pack during a special sale.
 inline constexpr std::array<int, COIN_PACK_COUNT> SPECIAL_SALE_BONUS_HOURS{0, 1, 2, 4, 6, 10, 16, 24};
 /// The same outside a sale, when SUPPORT_UNLIMIT_LIVES_COIN_PACK is on.

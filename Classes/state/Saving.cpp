@@ -3,6 +3,7 @@
 #include "state/LCommon.h"
 #include "state/Prices.h"
 #include "state/RandomDraw.h"
+#include "state/SafeMath.h"
 #include "state/SaveArchive.h"
 #include "state/StateListener.h"
 #include "state/Text.h"
@@ -33,7 +34,7 @@ void grantDailyLoginBonus(LCommon& state) {
     if (state.cntCharaLoginBonus > MAX_CHARA_LOGIN_BONUS)
         state.cntCharaLoginBonus = 0;
     state.lastLoginDay = today;
-    ++state.boostCount[getRandRange(FIRST_NORMAL_BOOST, LAST_NORMAL_BOOST)];
+    addSaturating(state.boostCount[getRandRange(FIRST_NORMAL_BOOST, LAST_NORMAL_BOOST)], 1);
 }
 
 void addPlayerToFriends(LCommon& state) {

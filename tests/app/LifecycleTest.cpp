@@ -1,5 +1,6 @@
 #include "app/BubbleMetrics.h"
 #include "engine/core/Clock.h"
+#include "state/CSaveUtil.h"
 #include "tests/app/AppTest.h"
 
 using namespace engine;
@@ -60,6 +61,20 @@ TEST_F(Lifecycle, TheGameStartsOnceHoweverOftenTheSettingsCome) {
     start();
     EXPECT_EQ(screen.get(), first);
     EXPECT_EQ(gameState().numberofSession, 1);
+}
+
+TEST_F(Lifecycle, APurchaseBeforeTheFirstScreenIsCreditedThereAndASalesOnceItsSaleHasCome) {
+    for (const std::string& product : {BUY_GOLDEN_PASS, std::string("sale.a"), std::string("sale.b")})
+        bridge::answer(Answer::Purchase, product, 1);
+    start();
+    EXPECT_THAT(screen->storeResults, ElementsAre("bought " + BUY_GOLDEN_PASS));
+
+    for (int load = 0; load < 2; ++load)
+        bridge::answer(Answer::Sales, R"({"theme":"1", "iap_apple_id":"sale.a"})", 1);
+    EXPECT_THAT(screen->storeResults, ElementsAre("bought " + BUY_GOLDEN_PASS, "bought sale.a"));
+    CSaveUtil::destroyInstance();
+    EXPECT_TRUE(CSaveUtil::sharedInstance()->getBoolForKey("sale.a"));
+    EXPECT_FALSE(CSaveUtil::sharedInstance()->getBoolForKey("sale.b"));
 }
 
 TEST_F(Lifecycle, StartingWithTheSoundOffSwitchesOffTheSavedOption) {

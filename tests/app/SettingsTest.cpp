@@ -109,7 +109,7 @@ TEST_F(Settings, AnEntryWithANegativePriceCountOrAmountIsRefused) {
              EXPECT_EQ(EXTRA_BUBBLES_OPTION_COUNT, 1);
              EXPECT_THAT(g_extra_bubbles_info[0], FieldsAre(0, 4, 0, 0, 30, 0));
          }},
-        {Answer::ExtraBubbleOffers, "[{}, {}, {}, {}, {}]", [] { EXPECT_EQ(EXTRA_BUBBLES_OPTION_COUNT, 0); }},
+        {Answer::ExtraBubbleOffers, "[{}, {}, {}, {}, {}]", [] { EXPECT_EQ(EXTRA_BUBBLES_OPTION_COUNT, 1); }},
         {Answer::Sales, R"({"theme":"1", "cnt_coins":"-100"})",
          [&] { EXPECT_FALSE(state.curSaleOffer.enabled); }},
     };
@@ -118,6 +118,27 @@ TEST_F(Settings, AnEntryWithANegativePriceCountOrAmountIsRefused) {
         load(refused.answer, refused.json);
         refused.expectRefused();
     }
+}
+
+TEST_F(Settings, AListWhoseEveryEntryIsRefusedLeavesTheTableThatItWouldReplace) {
+    const std::vector<tagChestDropItem> builtInDrops = state.chestDropItems;
+    load(Answer::LevelInitInfo, R"([{"level_num":"9", "hard_level":"1"}])");
+
+    load(Answer::MagicChestDrops, R"([{"item_reward":"10", "quantity":"-3", "probability":"1"},
+                                      {"item_reward":"10", "quantity":"3", "probability":"-2"}])");
+    load(Answer::ExtraBubbleOffers, R"([{}, {"cnt_reward1":"5", "price":"-50"}])");
+    load(Answer::LevelInitInfo, R"([1, "2"])");
+    ASSERT_EQ(state.chestDropItems.size(), builtInDrops.size());
+    EXPECT_EQ(state.chestDropItems.front().name, builtInDrops.front().name);
+    EXPECT_EQ(EXTRA_BUBBLES_OPTION_COUNT, 3);
+    EXPECT_EQ(g_extra_bubbles_info[0].price, 10);
+    EXPECT_THAT(state.levelInitInfos, ElementsAre(FieldsAre(8, true)));
+
+    // A list that brings nothing says that there is nothing.
+    load(Answer::MagicChestDrops, "[]");
+    load(Answer::ExtraBubbleOffers, "[]");
+    EXPECT_THAT(state.chestDropItems, IsEmpty());
+    EXPECT_EQ(EXTRA_BUBBLES_OPTION_COUNT, 0);
 }
 
 TEST_F(Settings, EachCoinPriceHasATableEntryOfItsOwnAndSurvivesRescaling) {

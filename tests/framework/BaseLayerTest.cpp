@@ -137,6 +137,13 @@ TEST_F(BaseLayer, TheLoginBonusIsPaidOnceAndShownAtOnce) {
     EXPECT_EQ(textOf("label_magic"), toString(coins + 35));
 }
 
+TEST_F(BaseLayer, ASaveRestoredWhileTheScreenIsUpShowsAtOnce) {
+    layer->createActionBar();
+    bridge::answer(Answer::RestoredSave,
+                   "<plist><dict><key>magicCount</key><string>345</string></dict></plist>");
+    EXPECT_EQ(textOf("label_magic"), "345");
+}
+
 TEST_F(BaseLayer, TheSoundSwitchStopsAndRestartsTheScreensMusic) {
     layer->setBGMName("Sounds/sfx/chest_open.mp3");
     layer->showSettings();

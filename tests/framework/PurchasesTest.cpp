@@ -1,6 +1,8 @@
 #include "framework/StoreCredit.h"
 #include "tests/framework/ScreenTest.h"
 
+#include <climits>
+
 using namespace engine;
 
 namespace {
@@ -76,6 +78,30 @@ TEST_F(Purchases, APassOrACharacterBoughtOnAnyScreenIsGrantedAndSaved) {
     EXPECT_EQ(state.characters[3].unlockLevel, -1);
     EXPECT_FALSE(state.isCharacterLocked(3));
     EXPECT_EQ(state.secTier1Active, rented + 168 * ONEHOUR);
+}
+
+TEST_F(Purchases, WhatAPurchaseAddsStopsAtTheMostThatACountHolds) {
+    // A sale's counts come from the server, and a restored save may hold a count at its limit.
+    const struct {
+        int reward;
+        int& held;
+        int limit;
+    } rewards[] = {
+        {REWARD_SNIPER, state.boostCount[REWARD_SNIPER], INT_MAX},
+        {REWARD_GOLD_PASS, state.goldenPassCount, INT_MAX},
+        {REWARD_UNLIMITED_LIVES, state.specialBonusSec, INT_MAX},
+        {REWARD_DAILY_SPIN, state.spinCount, MAX_SPIN_COUNT},
+    };
+    for (const auto& reward : rewards) {
+        SCOPED_TRACE(reward.reward);
+        reward.held = 1;
+        startSale().rewards = {{reward.reward, INT_MAX}};
+        layer->purchaseSuccessed("sale");
+        EXPECT_EQ(reward.held, reward.limit);
+    }
+    state.goldenPassCount = INT_MAX;
+    layer->purchaseSuccessed(BUY_GOLDEN_PASS);
+    EXPECT_EQ(state.goldenPassCount, INT_MAX);
 }
 
 TEST_F(Purchases, AnUnknownOrEmptyProductPaysNothing) {

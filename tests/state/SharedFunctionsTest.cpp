@@ -43,6 +43,14 @@ TEST(RandomDraw, FollowsTheWeights) {
     EXPECT_EQ(drawn[1] + drawn[3], 0);
     EXPECT_EQ(drawByWeight(std::vector{0, 0}, std::identity()), 1);
     EXPECT_EQ(drawByWeight(std::vector<int>(), std::identity()), -1);
+
+    // Weights whose sum no int holds, and one that no int holds.
+    std::array<int, 3> drawnOfHuge{};
+    for (int draw = 0; draw < 4000; ++draw)
+        ++drawnOfHuge.at(drawByWeight(std::vector<float>{2.2e9f, 0, 1e12f}, std::identity()));
+    EXPECT_GT(drawnOfHuge[0], 1000);
+    EXPECT_EQ(drawnOfHuge[1], 0);
+    EXPECT_GT(drawnOfHuge[2], 1000);
 }
 
 TEST(PlaneGeometry, ALineMeetsACircleOnTheSideItComesFrom) {

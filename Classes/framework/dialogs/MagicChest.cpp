@@ -42,7 +42,7 @@ void credit(LCommon& state, const tagChestDropItem& drop) {
     else if (drop.item == REWARD_COINS)
         state.addMagicCount(drop.count);
     else if (drop.item >= REWARD_NONE && drop.item < REWARD_COINS)
-        state.boostCount.at(drop.item) += drop.count;
+        addSaturating(state.boostCount.at(drop.item), drop.count);
     else
         return;
     state.addItemsWonToHistory(SOURCE_MAGIC_CHEST, drop.item, drop.count);

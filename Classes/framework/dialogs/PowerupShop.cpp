@@ -52,7 +52,7 @@ bool CBaseLayer::buyPowerupPack(int row, bool big) {
         return false;
 
     LCommon& state = gameState();
-    state.boostCount[powerup.type] += count;
+    addSaturating(state.boostCount[powerup.type], count);
     if (sceneId == SCENE_PRE_GAME) {
         state.boostsPurchased[powerup.type] += count;
         state.boostCoinsSpent[powerup.type] += price;

@@ -111,7 +111,7 @@ void payQuest(const tagQuest& quest) {
         state.addMagicCount(quest.rewardAmount);
         state.addItemsWonToHistory(SOURCE_QUEST, WON_COINS, quest.rewardAmount);
     } else if (quest.rewardType == QUEST_REWARD_BOOST) {
-        state.boostCount.at(quest.rewardItem) += quest.rewardAmount;
+        addSaturating(state.boostCount.at(quest.rewardItem), quest.rewardAmount);
         state.totalPowerupsQuest += quest.rewardAmount;
         state.addItemsWonToHistory(SOURCE_QUEST, quest.rewardItem, quest.rewardAmount);
     }

@@ -101,7 +101,7 @@ void CBubbleGame::buyBoost(int type) {
     if (!trySpendCoins(offer.price))
         return;
     LCommon& state = gameState();
-    state.boostCount.at(type) += offer.count;
+    addSaturating(state.boostCount.at(type), offer.count);
     state.boostsPurchased2[type] += offer.count;
     state.boostCoinsSpent2[type] += offer.price;
     useBoost(type);

@@ -118,7 +118,7 @@ void CBubbleGame::onOutLivePlay(int option) {
     ++state.totalLevelFailedPowerups;
     state.totalCoinsLevelFailedPowerups += offer.price;
     if (comesWithBoost(offer))
-        state.boostCount[offer.reward2] += offer.cnt_reward2;
+        addSaturating(state.boostCount[offer.reward2], offer.cnt_reward2);
     int& questProgress = g_QuestsProcState[QUEST_CONTINUES].a;
     questProgress = std::max(questProgress, ++extraShotsBought);
     state.saveState();

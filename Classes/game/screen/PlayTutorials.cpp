@@ -79,7 +79,7 @@ bool CBubbleGame::onTutorialAnswered(int buttonTag) {
     LCommon& state = gameState();
     if (const BOOST_TYPE gift = giftOfTutorial(buttonTag); gift != BOOST_NONE) {
         if (!std::exchange(state.received_free_powerup[gift], true)) {
-            ++state.boostCount[gift];
+            addSaturating(state.boostCount[gift], 1);
             state.saveState();
         }
         refreshBoostButtons();

@@ -58,7 +58,7 @@ void payCollectedItems(LCommon& state, const LevelReport& report, LevelRewards& 
     payCoins(state, tally.coinsCollected, rewards);
     for (int type = FIRST_ANIMAL_BOOST; type <= LAST_NORMAL_BOOST; ++type) {
         const int count = tally.boostIconsCollected.at(type - 1);
-        state.boostCount[type] += count;
+        addSaturating(state.boostCount[type], count);
         state.addItemsWonToHistory(SOURCE_GAME_PLAY, type, count);
     }
 }

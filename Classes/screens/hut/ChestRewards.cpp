@@ -77,14 +77,14 @@ void addMushroomReward(LCommon& state, const MushroomAnimationInfo& reward) {
         state.spinCount = std::min(state.spinCount + count, MAX_SPIN_COUNT);
         break;
     case REWARD_GOLD_PASS:
-        state.goldenPassCount += count;
+        addSaturating(state.goldenPassCount, count);
         wonItem = WON_GOLDEN_PASS;
         break;
     case REWARD_EXTRA_RENT:
         state.secTier1Active += count * HALFHOUR;
         return;
     default:
-        state.boostCount.at(reward.item) += count;
+        addSaturating(state.boostCount.at(reward.item), count);
         break;
     }
     state.addItemsWonToHistory(SOURCE_MUSHROOM_HUT, wonItem, count);

@@ -91,14 +91,14 @@ int payDailyPrize(LCommon& state, int prize) {
         wonItem = WON_KING_JACK;
         break;
     case PRIZE_GOLD_PASS:
-        state.goldenPassCount += amount;
+        addSaturating(state.goldenPassCount, amount);
         wonItem = WON_GOLDEN_PASS;
         break;
     default:
         amount *= isHigher ? roll(HIGHER_BOOST_AMOUNTS) : roll(BOOST_AMOUNTS);
         wonItem = prize - PRIZE_BOOST_BASE;
         ++state.totalPowerupsDailySpin;
-        state.boostCount.at(wonItem) += amount;
+        addSaturating(state.boostCount.at(wonItem), amount);
         break;
     }
     state.addItemsWonToHistory(SOURCE_DAILY_SPIN, wonItem, amount);

@@ -69,7 +69,7 @@ void grant(RewardSource source, BossRewardKind kind, int boost, int amount) {
         state.addItemsWonToHistory(source, WON_DAILY_SPINS, amount);
         break;
     default:
-        state.boostCount.at(boost) += amount;
+        addSaturating(state.boostCount.at(boost), amount);
         state.addItemsWonToHistory(source, boost, amount);
     }
 }
@@ -144,7 +144,7 @@ void CBubbleGame::rewardFreeChestItem() {
         // the server, so one that names no boost gives nothing.
         if (prize.item <= BOOST_NONE || prize.item >= std::ssize(state.boostCount))
             break;
-        ++state.boostCount[prize.item];
+        addSaturating(state.boostCount[prize.item], 1);
         state.addItemsWonToHistory(SOURCE_GOOD_EFFORT_CHEST, prize.item, prize.amount);
     }
     state.saveState();

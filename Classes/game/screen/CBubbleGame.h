@@ -245,7 +245,7 @@ private:
     void showBattleModeWinDlg();
     void onOpenBMRewardBox(Widget& box);
     void showBMRewardDescription(engine::Label& label) const;
-    void payBossReward();
+    void rewardBattleModeItem();
 
     // PauseDialog.cpp
     void onPauseGame();

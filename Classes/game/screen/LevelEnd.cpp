@@ -81,7 +81,7 @@ void CBubbleGame::settleOutcome() {
     goalWatch.levelDecided(*bubbleLayer, score);
     judgeLevelGoals();
     if (isGameWon && isBossBattle())
-        payBossReward();
+        rewardBattleModeItem();
     rewards = settleLevel(makeReport());
 }
 

@@ -181,7 +181,7 @@ void CBubbleGame::showBMRewardDescription(Label& label) const {
 }
 
 /// A won battle is over at once: its prize is drawn and paid with the rest of the win, to be saved with it.
-void CBubbleGame::payBossReward() {
+void CBubbleGame::rewardBattleModeItem() {
     chosenReward = drawByWeight(bossRewards(), &tagBMRewradInfo::weight);
     const tagBMRewradInfo& prize = bossRewards().at(chosenReward);
     LCommon& state = gameState();

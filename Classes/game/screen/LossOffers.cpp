@@ -151,8 +151,11 @@ void CBubbleGame::showGoldenPass() {
     showPopup(dialog, GamePopup::GoldenPass);
 }
 
+/// A level is skipped once: a tap whose turn comes after a pass from the store skipped it pays for nothing.
 bool CBubbleGame::payForGoldenPass() {
     LCommon& state = gameState();
+    if (isLevelSkipped)
+        return false;
     if (state.goldenPassCount > 0)
         state.decreaseGoldenPassCount(1);
     else if (trySpendCoins(GOLDEN_PASS_COST))

@@ -80,8 +80,7 @@ void AppShell::receivedFromNative(Answer id, const std::string& text, int value)
         return;
 
     case Answer::Purchase:
-        // A store hands over the purchases that it still holds at launch, when no screen can credit them yet.
-        if (StoreResult{value} == StoreResult::Success && !LStoreManager::sharedInstance()->getDelegate()) {
+        if (StoreResult{value} == StoreResult::Success && !canCreditPurchase(text)) {
             heldPurchases.push_back(text);
             return;
         }
@@ -179,16 +178,19 @@ void AppShell::levelDataArrived(bool success) {
     receivedFromNative(Answer::LevelData, "", success);
 }
 
+bool AppShell::canCreditPurchase(const std::string& productId) {
+    // A store hands over the purchases that it still holds at launch, when no screen can credit them yet. A
+    // sale's product is known only once the server has named the sale, so its purchase waits for that; one for
+    // a sale that does not come is neither flagged nor credited.
+    if (!LStoreManager::sharedInstance()->getDelegate())
+        return false;
+    return isFixedProduct(productId) || (!productId.empty() && productId == gameState().curSaleOffer.iapId);
+}
+
 void AppShell::deliverHeldPurchases() {
-    LStoreManager* store = LStoreManager::sharedInstance();
-    if (!store->getDelegate())
-        return;
-    // A sale's product is known only once the server has named the sale, so its purchase waits for that; one
-    // for a sale that does not come is neither flagged nor credited.
-    const std::string saleProduct = gameState().curSaleOffer.iapId;
     for (std::string& productId : std::exchange(heldPurchases, {})) {
-        if (isFixedProduct(productId) || (!productId.empty() && productId == saleProduct))
-            store->successfulPurchase(productId);
+        if (canCreditPurchase(productId))
+            LStoreManager::sharedInstance()->successfulPurchase(productId);
         else
             heldPurchases.push_back(std::move(productId));
     }

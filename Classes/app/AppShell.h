@@ -163,6 +163,8 @@ private:
     void orientationChangedCallback();
     /// The screen on stage, or null.
     SceneEventHandler* currentScreen() const;
+    /// A screen can credit it now: there is one, and the purchase names a product that the game knows.
+    static bool canCreditPurchase(const std::string& productId);
     /// Credits the purchases that arrived before there was a screen to credit them, once: a sale's once the
     /// sale that it names has come.
     void deliverHeldPurchases();

@@ -180,8 +180,8 @@ void AppShell::levelDataArrived(bool success) {
 
 bool AppShell::canCreditPurchase(const std::string& productId) {
     // A store hands over the purchases that it still holds at launch, when no screen can credit them yet. A
-    // sale's product is known only once the server has named the sale, so its purchase waits for that; one for
-    // a sale that does not come is neither flagged nor credited.
+    // sale's product is known only once the server has named the sale, so its purchase waits for that; one
+    // for a sale that does not come is neither flagged nor credited.
     if (!LStoreManager::sharedInstance()->getDelegate())
         return false;
     return isFixedProduct(productId) || (!productId.empty() && productId == gameState().curSaleOffer.iapId);

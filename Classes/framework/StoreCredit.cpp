@@ -95,9 +95,9 @@ void creditCoinPack(int pack) {
     state.coinsFromIAPs += credits;
     state.addMagicCount(credits, true);
     if (state.isSpecialSaleActive)
-        state.specialBonusSec += SPECIAL_SALE_BONUS_HOURS[pack] * ONEHOUR;
+        addSaturating(state.specialBonusSec, std::int64_t{SPECIAL_SALE_BONUS_HOURS[pack]} * ONEHOUR);
     else if (SUPPORT_UNLIMIT_LIVES_COIN_PACK)
-        state.specialBonusSec += PURCHASE_BONUS_HOURS[pack] * ONEHOUR;
+        addSaturating(state.specialBonusSec, std::int64_t{PURCHASE_BONUS_HOURS[pack]} * ONEHOUR);
     recordPayment(engine::format("Magic_Plus_%d", credits), terms.price, credits);
     state.isRentWithIAP = true;
 }
@@ -124,7 +124,7 @@ void creditCharacter(int chara) {
 }
 
 void addWeekOfRent(LCommon& state) {
-    state.secTier1Active += RENT_SECONDS;
+    addSaturating(state.secTier1Active, RENT_SECONDS);
     state.isRentChara = true;
 }
 

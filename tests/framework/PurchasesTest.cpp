@@ -102,6 +102,15 @@ TEST_F(Purchases, WhatAPurchaseAddsStopsAtTheMostThatACountHolds) {
     state.goldenPassCount = INT_MAX;
     layer->purchaseSuccessed(BUY_GOLDEN_PASS);
     EXPECT_EQ(state.goldenPassCount, INT_MAX);
+    // The hours of infinite lives that a coin pack of the special sale brings, and a character's week of
+    // rent.
+    state.isSpecialSaleActive = true;
+    state.specialBonusSec = INT_MAX - 1;
+    layer->purchaseSuccessed(BUY_MAGIC_IAPS.back());
+    EXPECT_EQ(state.specialBonusSec, INT_MAX);
+    state.secTier1Active = INT_MAX - 1;
+    layer->purchaseSuccessed(BUY_CHARA_IAPS[1]);
+    EXPECT_EQ(state.secTier1Active, INT_MAX);
 }
 
 TEST_F(Purchases, AnUnknownOrEmptyProductPaysNothing) {

@@ -3,6 +3,7 @@
 #include "state/GameState.h"
 #include "tests/support/FreshState.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +47,17 @@ TEST(ChestRewards, EachItemGoesToItsOwnStock) {
         addMushroomReward(state, content(row.item, 3));
         EXPECT_EQ(row.stock - before, row.gain);
         EXPECT_EQ(state.getItemWon(SOURCE_MUSHROOM_HUT, row.wonItem), row.wonItem ? 3 : 0);
+    }
+}
+
+TEST(ChestRewards, TimeWonStopsAtTheMostThatACountHolds) {
+    LCommon& state = freshGameState();
+    for (const auto& [item, stock] : {std::pair<int, int&>{REWARD_UNLIMITED_LIVES, state.specialBonusSec},
+                                      {REWARD_EXTRA_RENT, state.secTier1Active}}) {
+        SCOPED_TRACE(LCommon::getRewardItemName(item));
+        stock = INT_MAX - 1;
+        addMushroomReward(state, content(item, 3));
+        EXPECT_EQ(stock, INT_MAX);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/FreshState.h"
 
 #include <algorithm>
+#include <climits>
 #include <gmock/gmock.h>
 #include <map>
 
@@ -117,6 +118,18 @@ TEST(SpinPrizes, EachDailyPrizeGoesToItsOwnStockAndUsesOneSpin) {
         EXPECT_EQ(row.stock - before, row.isHours ? amount * ONEHOUR : amount);
         EXPECT_EQ(state.getItemWon(SOURCE_DAILY_SPIN, row.wonItem), amount);
         EXPECT_EQ(state.spinCount, 1);
+    }
+}
+
+TEST(SpinPrizes, HoursWonStopAtTheMostThatACountHolds) {
+    LCommon& state = freshGameState();
+    for (const auto& [prize, stock] : {std::pair<int, int&>{PRIZE_QUEEN_KALI, state.spinBonusQueenKaliSec},
+                                       {PRIZE_KING_JACK, state.spinBonusKingJackSec}}) {
+        SCOPED_TRACE(ITEM_NAMES.at(prize));
+        state.spinCount = 2;
+        stock = INT_MAX - 1;
+        paySpin(state, SPIN_DAILY, prize);
+        EXPECT_EQ(stock, INT_MAX);
     }
 }
 

@@ -74,7 +74,7 @@ bool CBaseLayer::buyLivesOffer(int offer) {
         g_QuestBuyLives += 1;
         addLives("Refill Lives", std::min(MOST_LIVES_IN_A_REFILL, missingLives()));
     } else if (offer == Tag::BuyInfiniteLives) {
-        state.specialBonusSec += INFINITE_LIVE_TIME;
+        addSaturating(state.specialBonusSec, INFINITE_LIVE_TIME);
         state.total2HourUnlimitedPurchased += 1;
         addLives("Infinite Lives", missingLives());
     } else if (offer == Tag::RaiseAndRefillLives) {

@@ -55,7 +55,7 @@ bool CBaseLayer::buyTicketsOffer(int offer) {
 
     LCommon& state = gameState();
     if (offer == Tag::BuyInfiniteTickets)
-        state.unlimitTicketSecCount += INFINITE_TICKET_TIME;
+        addSaturating(state.unlimitTicketSecCount, INFINITE_TICKET_TIME);
     else if (offer == Tag::RaiseAndRefillTickets)
         MAX_TICKET += INCREASE_MAX_TICKET_COUNT;
     const int tickets = std::max(0, MAX_TICKET - state.cntMushroomTicket);

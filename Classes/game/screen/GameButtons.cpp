@@ -1,6 +1,7 @@
 #include "game/screen/CBubbleGame.h"
 
 #include "app/AppShell.h"
+#include "framework/StoreCredit.h"
 #include "game/screen/GameTags.h"
 #include "state/GameState.h"
 
@@ -138,7 +139,6 @@ void CBubbleGame::rentCharacters() {
         return;
     }
     state.spendMagicCount(UNLOCK_CHARA_TIER1_COIN);
-    state.secTier1Active += ONEWEEK;
-    state.isRentChara = true;
+    addWeekOfRent(state);
     state.saveState();
 }

@@ -68,7 +68,7 @@ void addMushroomReward(LCommon& state, const MushroomAnimationInfo& reward) {
         state.addLiveCount(count);
         break;
     case REWARD_UNLIMITED_LIVES:
-        state.specialBonusSec += count * HALFHOUR;
+        addSaturating(state.specialBonusSec, std::int64_t{count} * HALFHOUR);
         if (reward.chestType == HUT_GOLD)
             countGoldUnlimitedLives(state, count);
         wonItem = WON_UNLIMITED_LIVES;
@@ -81,7 +81,7 @@ void addMushroomReward(LCommon& state, const MushroomAnimationInfo& reward) {
         wonItem = WON_GOLDEN_PASS;
         break;
     case REWARD_EXTRA_RENT:
-        state.secTier1Active += count * HALFHOUR;
+        addSaturating(state.secTier1Active, std::int64_t{count} * HALFHOUR);
         return;
     default:
         addSaturating(state.boostCount.at(reward.item), count);

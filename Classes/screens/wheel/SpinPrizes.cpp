@@ -82,12 +82,12 @@ int payDailyPrize(LCommon& state, int prize) {
         break;
     case PRIZE_QUEEN_KALI:
         amount *= ROYAL_BONUS_HOURS;
-        state.spinBonusQueenKaliSec += amount * ONEHOUR;
+        addSaturating(state.spinBonusQueenKaliSec, std::int64_t{amount} * ONEHOUR);
         wonItem = WON_QUEEN_KALI;
         break;
     case PRIZE_KING_JACK:
         amount *= ROYAL_BONUS_HOURS;
-        state.spinBonusKingJackSec += amount * ONEHOUR;
+        addSaturating(state.spinBonusKingJackSec, std::int64_t{amount} * ONEHOUR);
         wonItem = WON_KING_JACK;
         break;
     case PRIZE_GOLD_PASS:

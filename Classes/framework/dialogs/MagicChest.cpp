@@ -59,8 +59,8 @@ void CBaseLayer::onMagicChestButton() {
 
 void CBaseLayer::openMagicChestEarly() {
     LCommon& state = gameState();
-    // The wait may have ended while the question was open.
-    if (state.magicChestSecLeft <= 0 || !trySpendCoins(MAGIC_CHEST_OPEN_COST))
+    // The wait may have ended while the question was open, and a chest with nothing to give is not sold.
+    if (state.magicChestSecLeft <= 0 || state.chestDropItems.empty() || !trySpendCoins(MAGIC_CHEST_OPEN_COST))
         return;
     state.magicChestSecLeft = 0;
     // The countdown is worked out from this stamp on loading, and must not come back.

@@ -82,7 +82,9 @@ void AppShell::receivedFromNative(Answer id, const std::string& text, int value)
     case Answer::Purchase:
         if (StoreResult{value} == StoreResult::Success && !canCreditPurchase(text)) {
             heldPurchases.push_back(text);
-            return;
+            // With a screen up it is flagged now, as every purchase is, and credited once its sale has come.
+            if (!LStoreManager::sharedInstance()->getDelegate())
+                return;
         }
         return relayPurchase(text, StoreResult{value});
     case Answer::Restore:
